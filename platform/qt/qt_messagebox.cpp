@@ -1,0 +1,122 @@
+#include "platform/qt/qt_messagebox.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/messagebox.h"
+
+namespace qtbackend {
+namespace {
+
+constexpr UINT kButtonMask = 0x000F;
+constexpr UINT kIconMask = 0x00F0;
+constexpr UINT kDefaultMask = 0x0F00;
+
+// A Yes/No box has no way out but its two buttons: Escape and the close box do nothing.
+class LayerMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool bNoEscape = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (bNoEscape && event->key() == Qt::Key_Escape) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (bNoEscape && !clickedButton()) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+};
+
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton first;
+  QMessageBox::StandardButton second;
+  QMessageBox::StandardButton escape;  // NoButton: Escape is refused
+};
+
+ButtonSet ButtonsFor(UINT type) {
+  switch (type & kButtonMask) {
+    case MB_OKCANCEL:
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel,
+              QMessageBox::Cancel};
+    case MB_YESNOCANCEL:
+      return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+              QMessageBox::No, QMessageBox::Cancel};
+    case MB_YESNO:
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No,
+              QMessageBox::NoButton};
+    default:
+      return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+  }
+}
+
+QMessageBox::Icon IconFor(UINT type) {
+  switch (type & kIconMask) {
+    case MB_ICONHAND:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+int ResultOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    default:
+      return IDOK;
+  }
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, UINT type) {
+  const ButtonSet set = ButtonsFor(type);
+  LayerMessageBox box(IconFor(type), FromView(caption), FromView(text), set.buttons, owner);
+  box.setObjectName(QStringLiteral("LayerMessageBox"));
+  box.setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
+  box.setDefaultButton((type & kDefaultMask) == MB_DEFBUTTON2 ? set.second : set.first);
+  if (set.escape == QMessageBox::NoButton) {
+    box.bNoEscape = true;
+  } else {
+    box.setEscapeButton(set.escape);
+  }
+
+  // exec() would make the box application modal; a local loop keeps the other windows live.
+  QEventLoop loop;
+  QObject::connect(&box, &QMessageBox::finished, &loop, [&loop] { loop.quit(); });
+  box.show();
+  box.activateWindow();
+  loop.exec();
+
+  QAbstractButton* const clicked = box.clickedButton();
+  if (!clicked) return ResultOf(set.escape == QMessageBox::NoButton ? set.first : set.escape);
+  return ResultOf(box.standardButton(clicked));
+}
+
+}  // namespace qtbackend
