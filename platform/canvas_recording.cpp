@@ -25,6 +25,11 @@ bool Inside(const RECT& inner, const RECT& outer) {
          inner.bottom <= outer.bottom;
 }
 
+RECT Intersection(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
 POINT Moved(POINT p, int dx, int dy) {
   return {p.x + dx, p.y + dy};
 }
@@ -100,7 +105,11 @@ void RecordingCanvas::CopyFrom(const RECT& device, const Canvas& source, POINT s
   }
 }
 
+// Only the part of an item on the canvas can be covered, so a clear removes text that runs
+// past the edge too.
 void RecordingCanvas::Cover(const RECT& device) {
-  std::erase_if(texts_, [&](const TextRecord& t) { return Inside(TextBox(t), device); });
-  std::erase_if(lines_, [&](const LineRecord& l) { return Inside(LineBox(l), device); });
+  const RECT canvas{0, 0, size_.cx, size_.cy};
+  const auto covered = [&](const RECT& box) { return Inside(Intersection(box, canvas), device); };
+  std::erase_if(texts_, [&](const TextRecord& t) { return covered(TextBox(t)); });
+  std::erase_if(lines_, [&](const LineRecord& l) { return covered(LineBox(l)); });
 }
