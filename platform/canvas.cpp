@@ -71,6 +71,12 @@ void Canvas::BitBlt(const RECT& dest, const Canvas& source, POINT from) {
   CopyFrom(LPtoDP(dest), source, source.LPtoDP(from));
 }
 
+void Canvas::RestoreDefaults() {
+  mapping_ = Mapping{};
+  pen_ = Pen{};
+  position_ = POINT{};
+}
+
 int Canvas::SetMapMode(int mode) {
   return std::exchange(mapping_.mode, mode);
 }

@@ -97,6 +97,9 @@ class Canvas {
   POINT SetWindowOrg(int x, int y);
   POINT SetViewportOrg(int x, int y);
   const Mapping& GetMapping() const { return mapping_; }
+  // Puts the mapping, the pen and the current position back to their defaults, as a fresh
+  // device context has them.
+  void RestoreDefaults();
   POINT LPtoDP(POINT logical) const { return mapping_.ToDevice(logical); }
   RECT LPtoDP(const RECT& logical) const;
 
@@ -116,11 +119,31 @@ class Canvas {
 // Creates an off-screen canvas of `size` pixels, filled white.
 std::unique_ptr<Canvas> CreateOffscreenCanvas(SIZE size);
 
-// A back end that draws for real installs its own maker of off-screen canvases.
+// A back end that draws for real installs its own maker of canvases.
 class CanvasFactory {
  public:
   virtual ~CanvasFactory() = default;
   virtual std::unique_ptr<Canvas> CreateOffscreen(SIZE size) = 0;
+  // The canvas one paint of a window draws on, the client's size; it is destroyed by
+  // EndPaint, which is when the back end shows what was drawn.
+  virtual std::unique_ptr<Canvas> CreateForWindow(HWND /*hwnd*/, SIZE client) {
+    return CreateOffscreen(client);
+  }
 };
 // Installs a factory (not owned); nullptr puts the recording one back.
 void SetCanvasFactory(CanvasFactory* factory);
+// The installed factory, or nullptr for the headless canvases.
+CanvasFactory* CurrentCanvasFactory();
+
+// Painting a window: BeginPaint hands out the canvas of the window's client area (default
+// mapping and pen; the invalid part filled white first when erasing was asked for) and
+// validates the window; EndPaint releases the canvas. A stale handle gets a canvas of no
+// size that draws nowhere.
+struct PAINTSTRUCT {
+  Canvas* hdc = nullptr;
+  BOOL fErase = FALSE;
+  RECT rcPaint{};                 // the invalid part, client pixels
+  std::unique_ptr<Canvas> owned;  // the canvas when this paint owns it
+};
+Canvas* BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+BOOL EndPaint(HWND hwnd, PAINTSTRUCT* ps);

@@ -71,3 +71,13 @@ class RecordingCanvas final : public Canvas {
   std::vector<TextRecord> texts_;
   std::vector<LineRecord> lines_;
 };
+
+namespace headless {
+
+// What a window shows: the headless canvas its paints draw on, kept from paint to paint
+// like a screen; nullptr before its first paint.
+RecordingCanvas* WindowCanvas(HWND hwnd);
+// Forgets every window's canvas.
+void ResetWindowCanvases();
+
+}  // namespace headless
