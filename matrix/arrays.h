@@ -70,6 +70,18 @@ class RangedMatrix {
   }
   // Leaves an empty 1..0 x 1..0 array.
   void Release() { *this = RangedMatrix(); }
+  // Gives the array new ranges, every element zero, reusing its storage when it is large enough
+  // (scratch matrices of hot routines keep their blocks between calls).
+  void Reshape(int nrl, int nrh, int ncl, int nch, const char* what = "mat2") {
+    const int rows = pelki::detail::Extent(nrl, nrh, what);
+    const int cols = pelki::detail::Extent(ncl, nch, what);
+    try {
+      data_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), T{});
+    } catch (...) {
+      pelki::detail::OutOfMemory(what);
+    }
+    nrl_ = nrl, nrh_ = nrh, ncl_ = ncl, nch_ = nch;
+  }
 
   // Row-major storage, for whole-array copies and fills.
   T* Data() { return data_.data(); }
@@ -111,8 +123,7 @@ class DoubleArray3 {
   int ndl() const { return ndl_; }
   int ndh() const { return ndh_; }
   bool HasRanges(int nrl, int nrh, int ncl, int nch, int ndl, int ndh) const {
-    return nrl == nrl_ && nrh == nrh_ && ncl == ncl_ && nch == nch_ && ndl == ndl_ &&
-           ndh == ndh_;
+    return nrl == nrl_ && nrh == nrh_ && ncl == ncl_ && nch == nch_ && ndl == ndl_ && ndh == ndh_;
   }
   void Release() { *this = DoubleArray3(); }
 
