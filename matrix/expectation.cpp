@@ -1,8 +1,11 @@
 #include "matrix/expectation.h"
 
+#include <cassert>
+
 void mexpxky(int p, int n, int q, int m, const IntMatrix& IX, const IntMatrix& IY,
              const DoubleMatrix& X, const DoubleMatrix& K, const DoubleMatrix& Y,
              const DoubleMatrix& S, DoubleMatrix& R) {
+  assert(&R != &X && &R != &K && &R != &Y && &R != &S && "mexpxky needs its own output");
   for (int i = 1; i <= n; ++i) {
     auto r = R[i];
     for (int j = 1; j <= m; ++j) {
