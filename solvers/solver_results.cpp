@@ -1,0 +1,3 @@
+#include "solvers/solver_results.h"
+
+SolverResults solverResults;
