@@ -30,7 +30,7 @@ class FixedText {
     if (nul != std::string_view::npos) text = text.substr(0, nul);
     if (text.size() > Limit) text = text.substr(0, Limit);
     bytes_.fill('\0');
-    std::memcpy(bytes_.data(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(bytes_.data(), text.data(), text.size());
   }
 
   std::string_view view() const { return {bytes_.data(), size()}; }
