@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
 #include "matrix/elementwise.h"
 #include "matrix/moves.h"
 
@@ -94,5 +96,23 @@ void mmul31tvq(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& K
 
 void mmul31tv(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& K,
               const DoubleMatrix& W, DoubleMatrix& R) {
-  mmul31tvq(n, m, k, A, K, W, R);
+  if (debugFlags.bQlpDbgKp != 1) {
+    mmul31tvq(n, m, k, A, K, W, R);
+    return;
+  }
+  // The writers' results are not looked at: a failed write closes the file and the product goes
+  // on. The handle is read for each entry, so entries after a failure go nowhere.
+  ProductScratch& scratch = Scratch();
+  prmat(debugPrint.hDebugFile, 1, m, 1, m, K, "kuc in mmul31tv");
+  prmat(debugPrint.hDebugFile, 1, m, 1, n, A, "a in mmul31tv");
+  scratch.kuca.Reshape(1, m, 1, n);
+  mmul(m, m, n, K, A, scratch.kuca);
+  prmat(debugPrint.hDebugFile, 1, m, 1, n, scratch.kuca, "kuca in mmul31tv");
+  scratch.at.Reshape(1, n, 1, m);
+  mtrans(m, n, A, scratch.at);
+  prmat(debugPrint.hDebugFile, 1, n, 1, m, scratch.at, "at in mmul31tv");
+  scratch.atkuca.Reshape(1, n, 1, n);
+  mmul(n, m, n, scratch.at, scratch.kuca, scratch.atkuca);
+  prmat(debugPrint.hDebugFile, 1, n, 1, n, scratch.atkuca, "atkuca in mmul31tv");
+  maddiagcol(n, n, k, scratch.atkuca, W, R);
 }
