@@ -249,6 +249,16 @@ TEST_F(DebugPrintTest, AShortWriteClosesTheFileForTheRestOfTheRun) {
     // The rest of the run goes on writing nothing.
     EXPECT_EQ(prdbl(debugPrint.hDebugFile, 2.0, "later"), 0) << i;
   }
+  // Until a new file is opened.
+  EXPECT_EQ(Written([](HFILE h) { EXPECT_EQ(prinum(h, 4, "k"), 1); }), "\n\n k  4 ");
+}
+
+TEST_F(DebugPrintTest, LongLabelsAreWrittenWhole) {
+  const std::string label(2000, 'q');
+  EXPECT_EQ(Written([&](HFILE h) { prdbl(h, 0.5, label); }), "\n " + label + "         0.50 ");
+  const DoubleMatrix m = Counting(1, 1);
+  EXPECT_EQ(Written([&](HFILE h) { prmat(h, 1, 1, 1, 1, m, label); }),
+            "\n " + label + " \n         11.00 ");
 }
 
 TEST_F(DebugPrintTest, FormatsIgnoreTheProcessLocale) {
