@@ -1,0 +1,5 @@
+#include "solvers/solve_state.h"
+#include "solvers/hooks.h"
+
+SolveState solveState;
+SolveHooks solveHooks;
