@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/messagebox.h"
 #include "platform/resource.h"
 #include "platform/types.h"
 #include "platform/window.h"
