@@ -1,19 +1,32 @@
 #include "platform/qt/qt_backend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QMetaObject>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_filedialog.h"
+#include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_messagebox.h"
+#include "platform/qt/qt_metrics.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_paint.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/user.h"
+#include "platform/window.h"
 
 namespace qtbackend {
 namespace {
 
 class QtBackend final : public Backend {
  public:
-  int ShowMessageBox(HWND /*owner*/, std::string_view text, std::string_view caption,
+  int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
                      UINT type) override {
-    return qtbackend::ShowMessageBox(nullptr, text, caption, type);
+    QWidget* ownerWidget = WidgetOf(owner);
+    return qtbackend::ShowMessageBox(ownerWidget ? ownerWidget->window() : nullptr, text, caption,
+                                     type);
   }
   void WaitCursorChanged(bool shown) override {
     if (shown) {
@@ -22,6 +35,32 @@ class QtBackend final : public Backend {
       QApplication::restoreOverrideCursor();
     }
   }
+
+  void WindowCreated(HWND hwnd) override { EnsureWidget(hwnd); }
+  void WindowDestroyed(HWND hwnd) override {
+    ForgetWidget(hwnd);
+    ForgetBackingImage(hwnd);
+  }
+  void WindowChanged(HWND hwnd, WindowChange change) override {
+    LayerWidget* widget = LayerWidgetOf(hwnd);
+    if (!widget) return;
+    const SyncGuard guard;
+    widget->Sync(change);
+  }
+  void MenuChanged(HMENU menu) override { RefreshMenusShowing(menu); }
+
+  void RunDialog(HWND hDlg) override { RunDialogLoop(hDlg); }
+  void RunPropertySheet(HWND hSheet) override { RunSheetLoop(hSheet); }
+
+  bool WaitForUser() override {
+    // With no window left nothing can ever come.
+    if (GetTopLevelWindows().empty()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    return true;
+  }
+  void MessagePosted() override {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+  }
 };
 
 QtBackend& TheBackend() {
@@ -29,12 +68,33 @@ QtBackend& TheBackend() {
   return backend;
 }
 
+// The user moved the keyboard focus: the layer learns it (and notifies edits and lists).
+void OnFocusChanged(QWidget* /*old*/, QWidget* now) {
+  if (IsSyncing() || !now) return;
+  const HWND hwnd = HwndOfWidget(now);
+  if (!hwnd || GetFocus() == hwnd) return;
+  const ActionScope scope;
+  user::SetFocus(hwnd);
+}
+
+QMetaObject::Connection g_focusConnection;
+
 }  // namespace
 
 void InstallQtBackend() {
   SetBackend(&TheBackend());
+  SetMetrics(MeasureMetrics());
+  InstallCanvasFactory();
+  InstallFileDialogs();
+  g_focusConnection = QObject::connect(qApp, &QApplication::focusChanged, &OnFocusChanged);
 }
+
 void UninstallQtBackend() {
+  QObject::disconnect(g_focusConnection);
+  ForgetAllWidgets();
+  UninstallFileDialogs();
+  UninstallCanvasFactory();
+  ResetMetrics();
   SetBackend(nullptr);
 }
 

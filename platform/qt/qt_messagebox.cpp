@@ -1,12 +1,12 @@
 #include "platform/qt/qt_messagebox.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/messagebox.h"
+#include "platform/qt/qt_modal.h"
 
 namespace qtbackend {
 namespace {
@@ -99,7 +99,6 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   const ButtonSet set = ButtonsFor(type);
   LayerMessageBox box(IconFor(type), FromView(caption), FromView(text), set.buttons, owner);
   box.setObjectName(QStringLiteral("LayerMessageBox"));
-  box.setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
   box.setDefaultButton((type & kDefaultMask) == MB_DEFBUTTON2 ? set.second : set.first);
   if (set.escape == QMessageBox::NoButton) {
     box.bNoEscape = true;
@@ -107,12 +106,9 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
     box.setEscapeButton(set.escape);
   }
 
-  // exec() would make the box application modal; a local loop keeps the other windows live.
-  QEventLoop loop;
-  QObject::connect(&box, &QMessageBox::finished, &loop, [&loop] { loop.quit(); });
-  box.show();
-  box.activateWindow();
-  loop.exec();
+  bool finished = false;
+  QObject::connect(&box, &QMessageBox::finished, [&finished] { finished = true; });
+  RunModal(box, owner, [&finished] { return finished; });
 
   QAbstractButton* const clicked = box.clickedButton();
   if (!clicked) return ResultOf(set.escape == QMessageBox::NoButton ? set.first : set.escape);

@@ -1,19 +1,37 @@
 #include "tests/qt/qt_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QPixmap>
 #include <QTimer>
+#include <memory>
 
 namespace qttest {
 
+namespace {
+
+int g_argc = 1;
+char g_name[] = "test_qt";
+char* g_argv[] = {g_name, nullptr};
+std::unique_ptr<QApplication> g_app;
+
+// The application goes before the process exits: destroyed among the static objects, it
+// would outlive parts of Qt it still uses.
+class AppEnvironment final : public ::testing::Environment {
+ public:
+  void TearDown() override { g_app.reset(); }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+}  // namespace
+
 QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_qt";
-  static char* argv[] = {name, nullptr};
-  static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  (void)offscreen;
-  return app;
+  if (!g_app) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_app = std::make_unique<QApplication>(g_argc, g_argv);
+  }
+  return *g_app;
 }
 
 std::string SaveScreenshot(QWidget& widget, const std::string& name) {

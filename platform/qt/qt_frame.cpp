@@ -1,0 +1,240 @@
+// Windows of the program's own classes: top-level frames with their menu bar and scroll
+// bars, and child windows (row holders, panes). Their client area shows what the window's
+// paints drew (qt_paint.h).
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <optional>
+
+#include "platform/qt/qt_menus.h"
+#include "platform/qt/qt_paint.h"
+#include "platform/qt/qt_scroll.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/user.h"
+#include "platform/window.h"
+
+namespace qtbackend {
+namespace {
+
+DWORD StyleOf(HWND hwnd) {
+  return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+}
+
+std::optional<WPARAM> VirtualKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Tab:
+      return VK_TAB;
+    default:
+      if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+        return WPARAM(key);
+      }
+      return std::nullopt;
+  }
+}
+
+// The client area: the window's painted image, white where nothing was painted.
+class Client final : public QWidget {
+ public:
+  Client(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QImage& image = BackingImage(hwnd_);
+    if (!image.isNull()) painter.drawImage(0, 0, image);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    const ActionScope scope;
+    const QPoint p = event->position().toPoint();
+    user::LeftClick(hwnd_, p.x(), p.y());
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto key = VirtualKey(event->key());
+    if (!key) return QWidget::keyPressEvent(event);
+    const ActionScope scope;
+    user::PressKey(hwnd_, *key);
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+class Frame final : public QWidget, public LayerWidget {
+ public:
+  Frame(HWND hwnd, QWidget* parent)
+      : QWidget(parent, parent ? Qt::WindowFlags() : Qt::Window), LayerWidget(hwnd) {
+    client_ = new Client(hwnd, this);
+    const DWORD style = StyleOf(hwnd);
+    if (style & WS_VSCROLL) vbar_ = AddBar(Qt::Vertical, SB_VERT, vbridge_);
+    if (style & WS_HSCROLL) hbar_ = AddBar(Qt::Horizontal, SB_HORZ, hbridge_);
+    if (isWindow()) {
+      menuBar_ = new QMenuBar(this);
+      menus_ = new MenuMirror(*menuBar_, hwnd);
+      setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+  }
+  QWidget* AsWidget() override { return this; }
+  QWidget* ClientArea() override { return client_; }
+
+  void Sync(WindowChange change) override {
+    switch (change) {
+      case WindowChange::Text:
+        if (isWindow()) setWindowTitle(ToQString(GetWindowText(Hwnd())));
+        break;
+      case WindowChange::Geometry:
+        SyncGeometry();
+        break;
+      case WindowChange::Visibility:
+        if (isWindow()) {
+          setVisible((GetWindowLongPtr(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0);
+        } else {
+          LayerWidget::Sync(change);
+        }
+        break;
+      case WindowChange::Scroll:
+        SyncScrollBars();
+        break;
+      case WindowChange::MenuBar:
+        if (menus_) menus_->Build();
+        Place();
+        break;
+      case WindowChange::Invalidated:
+        // The layer sends WM_PAINT from its loop; the widget updates when that paint ends.
+        break;
+      case WindowChange::Activation:
+        if (isWindow()) activateWindow();
+        break;
+      case WindowChange::Focus:
+        if (!client_->hasFocus()) client_->setFocus(Qt::OtherFocusReason);
+        break;
+      default:
+        LayerWidget::Sync(change);
+    }
+  }
+
+  void SyncAll() override {
+    Sync(WindowChange::Text);
+    if (menus_) menus_->Build();
+    SyncScrollBars();
+    SyncGeometry();
+    LayerWidget::SyncEnabled();
+    Sync(WindowChange::Visibility);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    Place();
+    if (IsSyncing() || !isWindow()) return;
+    // The user resized the window: the layer's window grows by as much as the client did.
+    RECT window{};
+    RECT client{};
+    GetWindowRect(Hwnd(), &window);
+    GetClientRect(Hwnd(), &client);
+    const QSize shown = ClientSize();
+    const int dx = shown.width() - (client.right - client.left);
+    const int dy = shown.height() - (client.bottom - client.top);
+    if (dx == 0 && dy == 0) return;
+    const ActionScope scope;
+    user::MoveTo(Hwnd(), {window.left, window.top, window.right + dx, window.bottom + dy});
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    const ActionScope scope;
+    user::Close(Hwnd());
+  }
+
+ private:
+  QScrollBar* AddBar(Qt::Orientation orientation, int bar, ScrollBridge*& bridge) {
+    auto* scrollBar = new QScrollBar(orientation, this);
+    bridge = new ScrollBridge(*scrollBar, Hwnd(), bar);
+    return scrollBar;
+  }
+
+  int MenuHeight() const {
+    return menuBar_ && !menuBar_->actions().isEmpty() ? menuBar_->sizeHint().height() : 0;
+  }
+  int BarWidth(const QScrollBar* bar) const {
+    return bar && !bar->isHidden() ? bar->sizeHint().width() : 0;
+  }
+  int BarHeight(const QScrollBar* bar) const {
+    return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+  }
+  QSize ClientSize() const {
+    return QSize(width() - BarWidth(vbar_), height() - MenuHeight() - BarHeight(hbar_));
+  }
+
+  void Place() {
+    const int top = MenuHeight();
+    if (menuBar_) {
+      menuBar_->setVisible(top > 0);
+      menuBar_->setGeometry(0, 0, width(), top);
+    }
+    const QSize client = ClientSize();
+    client_->setGeometry(0, top, client.width(), client.height());
+    if (vbar_) vbar_->setGeometry(client.width(), top, BarWidth(vbar_), client.height());
+    if (hbar_) hbar_->setGeometry(0, top + client.height(), client.width(), BarHeight(hbar_));
+  }
+
+  void SyncGeometry() {
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    const QSize clientSize(client.right - client.left, client.bottom - client.top);
+    const QSize total(clientSize.width() + BarWidth(vbar_),
+                      clientSize.height() + MenuHeight() + BarHeight(hbar_));
+    if (isWindow()) {
+      RECT window{};
+      GetWindowRect(Hwnd(), &window);
+      move(window.left, window.top);
+      resize(total);
+    } else {
+      const QRect r = ChildRect(Hwnd());
+      setGeometry(QRect(r.topLeft(), total));
+    }
+    Place();
+  }
+
+  void SyncScrollBars() {
+    const auto sync = [this](QScrollBar* bar, ScrollBridge* bridge, int which) {
+      if (!bar) return;
+      int low = 0;
+      int high = 0;
+      GetScrollRange(Hwnd(), which, &low, &high);
+      // A bar with an empty range is hidden, as the program expects of its windows.
+      bar->setHidden(high <= low);
+      bridge->Sync();
+    };
+    sync(vbar_, vbridge_, SB_VERT);
+    sync(hbar_, hbridge_, SB_HORZ);
+    Place();
+  }
+
+  Client* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  MenuMirror* menus_ = nullptr;
+  QScrollBar* vbar_ = nullptr;
+  QScrollBar* hbar_ = nullptr;
+  ScrollBridge* vbridge_ = nullptr;
+  ScrollBridge* hbridge_ = nullptr;
+};
+
+}  // namespace
+
+LayerWidget* CreateFrameWidget(HWND hwnd, QWidget* parent) {
+  return new Frame(hwnd, parent);
+}
+
+}  // namespace qtbackend

@@ -1,0 +1,58 @@
+#include "platform/qt/qt_modal.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/backend.h"
+#include "platform/dialog.h"
+#include "platform/propsheet.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/window.h"
+
+namespace qtbackend {
+
+bool WaitUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (PumpMessages()) return false;
+    if (done()) break;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+  }
+  return true;
+}
+
+void RunModal(QWidget& window, QWidget* owner, const std::function<bool()>& done) {
+  QPointer<QWidget> guard(&window);
+  window.setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
+  window.show();
+  window.activateWindow();
+  WaitUntil([&] { return !guard || done(); });
+  if (guard) guard->hide();
+}
+
+void RunDialogLoop(HWND hDlg) {
+  LayerWidget* dialog = EnsureWidget(hDlg);
+  const auto ended = [hDlg] { return !IsWindow(hDlg) || IsDialogEnded(hDlg); };
+  if (!dialog) {
+    WaitUntil(ended);
+    return;
+  }
+  ResyncTree(hDlg);
+  QWidget* widget = dialog->AsWidget();
+  RunModal(*widget, widget->parentWidget(), ended);
+}
+
+void RunSheetLoop(HWND hSheet) {
+  LayerWidget* sheet = EnsureWidget(hSheet);
+  const auto ended = [hSheet] { return !IsWindow(hSheet) || IsDialogEnded(hSheet); };
+  if (!sheet) {
+    WaitUntil(ended);
+    return;
+  }
+  ResyncTree(hSheet);
+  QWidget* widget = sheet->AsWidget();
+  RunModal(*widget, widget->parentWidget(), ended);
+}
+
+}  // namespace qtbackend
