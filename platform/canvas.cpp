@@ -114,3 +114,7 @@ std::unique_ptr<Canvas> CreateOffscreenCanvas(SIZE size) {
 void SetCanvasFactory(CanvasFactory* factory) {
   g_factory = factory;
 }
+
+CanvasFactory* CurrentCanvasFactory() {
+  return g_factory;
+}

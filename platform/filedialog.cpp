@@ -5,6 +5,7 @@
 
 #include "platform/filedialog_headless.h"
 #include "platform/messagebox.h"
+#include "platform/window.h"
 
 namespace fs = std::filesystem;
 
@@ -73,12 +74,18 @@ bool HasExtension(const fs::path& p) {
 }
 
 // Shows a complaint about a choice; the dialog then stays open for another.
+// The questions belong to the dialog's owner; an owner that is gone would keep the box from
+// showing at all, and a question never answered Yes would keep the dialog open for good.
+HWND BoxOwner(const OPENFILENAME& ofn) {
+  return IsWindow(ofn.hwndOwner) ? ofn.hwndOwner : HWND{};
+}
+
 void Complain(const OPENFILENAME& ofn, const FileDialogRequest& r, const std::string& text) {
-  MessageBox(ofn.hwndOwner, text, r.title, MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(BoxOwner(ofn), text, r.title, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool Confirmed(const OPENFILENAME& ofn, const FileDialogRequest& r, const std::string& text) {
-  return MessageBox(ofn.hwndOwner, text, r.title, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+  return MessageBox(BoxOwner(ofn), text, r.title, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 // Checks a completed choice against the flags and limits; false keeps the dialog open.

@@ -51,7 +51,8 @@ struct OPENFILENAME {
 
 // Show the dialog and return true when the user chose a file. On Cancel, or when the
 // dialog fails, the path and title strings and the filter index stay as they were. After
-// either, the process's current directory is the folder last shown in the dialog.
+// either, the process's current directory is the folder last shown in the dialog. The
+// create and overwrite questions are message boxes owned by the dialog's owner.
 bool GetOpenFileName(OPENFILENAME& ofn);
 bool GetSaveFileName(OPENFILENAME& ofn);
 

@@ -1,7 +1,8 @@
 #include "platform/filedialog_headless.h"
 
-#include <cstdio>
 #include <deque>
+
+#include "platform/headless.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class HeadlessFileDialogs final : public FileDialogBackend {
     s.shown.push_back(request);
     if (s.answers.empty()) {
       ++s.unexpected;
-      std::fprintf(stderr, "unexpected file dialog: [%s] %s\n", request.title.c_str(),
-                   request.fileName.c_str());
+      headless::RecordFailure("unexpected file dialog \"" + request.title + "\" for \"" +
+                              request.fileName + "\"");
       return {};
     }
     FileDialogScript answer = std::move(s.answers.front());
@@ -64,6 +65,10 @@ const std::vector<FileDialogRequest>& FileDialogRequests() {
 
 int UnexpectedFileDialogCount() {
   return State().unexpected;
+}
+
+int PendingFileDialogs() {
+  return int(State().answers.size());
 }
 
 void ResetFileDialogs() {

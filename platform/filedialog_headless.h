@@ -23,7 +23,10 @@ void ExpectFileDialog(std::string path, UINT filterIndex = 0);
 void ExpectFileDialogCancel(std::string browsedTo = {});
 // Every dialog shown since the last reset, in order (a re-ask after a No counts again).
 const std::vector<FileDialogRequest>& FileDialogRequests();
+// Dialogs without a queued answer (each is also a headless::Failures() entry).
 int UnexpectedFileDialogCount();
+// Answers queued but not used yet.
+int PendingFileDialogs();
 void ResetFileDialogs();
 
 }  // namespace headless

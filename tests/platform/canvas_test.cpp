@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_recording.h"
+#include "platform/headless.h"
 #include "platform/metrics.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -203,6 +207,118 @@ TEST(CanvasMetrics, TextExtentFollowsTheMetricsInCharacters) {
   ResetMetrics();
   EXPECT_EQ(CurrentMetrics().cxScreen, 1280);
   EXPECT_EQ(CurrentMetrics().cyScreen, 1024);
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose paint draws one text in the plot mapping and one in the default mapping.
+int g_paints = 0;
+
+LRESULT PaintingWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+  ++g_paints;
+  PAINTSTRUCT ps;
+  Canvas* dc = BeginPaint(hwnd, &ps);
+  // A fresh paint starts from the default mapping, whatever the last one left.
+  dc->TextOut({10, 10}, "paint " + std::to_string(g_paints));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  SetPlotMapping(*dc, {client.right, client.bottom});
+  dc->MoveTo({0, 0});
+  dc->LineTo({8000, 0});
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+class WindowPaintTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    headless::ResetWindowCanvases();
+    g_paints = 0;
+    WNDCLASS wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PaintingWndProc;
+    wc.lpszClassName = "CanvasTestWin";
+    ASSERT_TRUE(RegisterClass(wc));
+    hwnd_ = CreateWindow("CanvasTestWin", "Plot Window", WS_POPUP, 60, 52, 500, 400, HWND{},
+                         HMENU{}, HINSTANCE{}, nullptr);
+    ASSERT_TRUE(IsWindow(hwnd_));
+  }
+  void TearDown() override { headless::Reset(); }
+  HWND hwnd_{};
+};
+
+TEST_F(WindowPaintTest, APaintDrawsOnTheWindowsScreenWithFreshDefaults) {
+  EXPECT_EQ(headless::WindowCanvas(hwnd_), nullptr);
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  UpdateWindow(hwnd_);
+  ASSERT_EQ(g_paints, 1);
+  RecordingCanvas* screen = headless::WindowCanvas(hwnd_);
+  ASSERT_NE(screen, nullptr);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  EXPECT_EQ(screen->GetSize().cx, client.right);
+  EXPECT_EQ(screen->GetSize().cy, client.bottom);
+  BOOL erase = TRUE;
+  EXPECT_FALSE(GetUpdateState(hwnd_, nullptr, &erase)) << "BeginPaint validates";
+
+  // Without erasing, the new paint draws over the old one; with erasing, it starts white.
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  UpdateWindow(hwnd_);
+  ASSERT_EQ(g_paints, 2);
+  ASSERT_NE(screen->FindText("paint 1"), nullptr);
+  const TextRecord* second = screen->FindText("paint 2");
+  ASSERT_NE(second, nullptr);
+  ExpectAt(second->at, {10, 10});
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  UpdateWindow(hwnd_);
+  EXPECT_EQ(screen->FindText("paint 1"), nullptr);
+  EXPECT_NE(screen->FindText("paint 3"), nullptr);
+  EXPECT_EQ(screen->Lines().size(), 1u);
+}
+
+// A back end's factory: only off-screen canvases of its own, so window paints get them too.
+class CountingFactory final : public CanvasFactory {
+ public:
+  std::unique_ptr<Canvas> CreateOffscreen(SIZE size) override {
+    sizes.push_back(size);
+    return std::make_unique<RecordingCanvas>(size);
+  }
+  std::vector<SIZE> sizes;
+};
+
+TEST_F(WindowPaintTest, AnInstalledFactoryMakesTheCanvasOfEachPaint) {
+  CountingFactory factory;
+  SetCanvasFactory(&factory);
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  UpdateWindow(hwnd_);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  UpdateWindow(hwnd_);
+  std::unique_ptr<Canvas> offscreen = CreateOffscreenCanvas({3, 4});
+  SetCanvasFactory(nullptr);
+
+  EXPECT_EQ(g_paints, 2);
+  ASSERT_EQ(factory.sizes.size(), 3u);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  EXPECT_EQ(factory.sizes[0].cx, client.right);
+  EXPECT_EQ(factory.sizes[1].cy, client.bottom);
+  EXPECT_EQ(factory.sizes[2].cx, 3);
+  EXPECT_EQ(headless::WindowCanvas(hwnd_), nullptr);
+}
+
+TEST_F(WindowPaintTest, AStaleWindowPaintsNowhere) {
+  DestroyWindow(hwnd_);
+  PAINTSTRUCT ps;
+  Canvas* dc = BeginPaint(hwnd_, &ps);
+  ASSERT_NE(dc, nullptr);
+  dc->TextOut({1, 1}, "lost");
+  EXPECT_EQ(dc->GetSize().cx, 0);
+  EXPECT_TRUE(EndPaint(hwnd_, &ps));
+  EXPECT_EQ(headless::WindowCanvas(hwnd_), nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class FileDialogTest : public testing::Test {
     fs::current_path(dir_);
     headless::Reset();
     headless::ResetFileDialogs();
-    ofn_.hwndOwner = HWND(7);
+    ofn_.hwndOwner = HWND{};
     ofn_.lpstrDefExt = "txt";
   }
   void TearDown() override {
@@ -108,7 +108,7 @@ TEST_F(FileDialogTest, TheRequestCarriesTheRecordAndTheNameGivenOpensInItsFolder
   ASSERT_EQ(headless::FileDialogRequests().size(), 1u);
   const FileDialogRequest& r = headless::FileDialogRequests()[0];
   EXPECT_FALSE(r.save);
-  EXPECT_EQ(r.owner, HWND(7));
+  EXPECT_EQ(r.owner, HWND{});
   EXPECT_EQ(r.title, "Open");
   EXPECT_EQ(r.filters, ParseFilterList(kModelFilter));
   EXPECT_EQ(r.filterIndex, 1u);  // 0 in the record shows the first filter
@@ -202,7 +202,7 @@ TEST_F(FileDialogTest, OpenAsksBeforeAMissingFileAndNoKeepsTheDialogOpen) {
   const ShownBox& box = headless::ShownBoxes()[0];
   EXPECT_NE(box.text.find(In("missing.plk")), std::string::npos);
   EXPECT_EQ(box.caption, "Open");
-  EXPECT_EQ(box.owner, HWND(7));
+  EXPECT_EQ(box.owner, HWND{});
   EXPECT_EQ(box.type & 0xF, MB_YESNO);
   ASSERT_EQ(headless::FileDialogRequests().size(), 3u);
   EXPECT_EQ(headless::FileDialogRequests()[2].fileName, "missing.plk");
@@ -273,6 +273,17 @@ TEST_F(FileDialogTest, TheCurrentDirectoryIsTheFolderLastShown) {
   EXPECT_EQ(fs::current_path(), dir_ / "sub");
   EXPECT_EQ(path_, In("sub/ex1.plk"));
   EXPECT_EQ(title_, "ex1.plk");
+}
+
+TEST_F(FileDialogTest, TheQuestionsOfADialogWhoseOwnerIsGoneAreStillAsked) {
+  ofn_.hwndOwner = HWND(12345);
+  headless::ExpectFileDialog(In("new.plk"));
+  headless::ExpectBox(IDYES);
+  ASSERT_TRUE(Open(path_, title_));
+  EXPECT_EQ(path_, In("new.plk"));
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  EXPECT_EQ(headless::ShownBoxes()[0].owner, HWND{});
+  EXPECT_EQ(headless::FileDialogRequests()[0].owner, HWND(12345));
 }
 
 TEST_F(FileDialogTest, AnUnansweredDialogCancelsAndIsCounted) {

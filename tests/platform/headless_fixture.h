@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/canvas_recording.h"
 #include "platform/filedialog_headless.h"
 #include "platform/headless.h"
 #include "platform/metrics.h"
@@ -17,11 +18,13 @@ class HeadlessTest : public ::testing::Test {
     EXPECT_THAT(headless::Failures(), ::testing::IsEmpty());
     EXPECT_EQ(headless::PendingScripts(), 0) << "queued scripts were never used";
     EXPECT_EQ(headless::UnexpectedFileDialogCount(), 0);
+    EXPECT_EQ(headless::PendingFileDialogs(), 0) << "queued file dialogs were never shown";
     ResetAll();
   }
   static void ResetAll() {
     headless::Reset();
     headless::ResetFileDialogs();
+    headless::ResetWindowCanvases();
     ResetMetrics();
   }
 };
