@@ -13,17 +13,29 @@ void InputError(std::string_view text) {
   MessageBox(HWND{}, text, kCaption, MB_OK);
 }
 
-// The rows and columns of the matrix that an ITHN kind names.
-bool InsideNamedMatrix(int n, int m, int l, int kind, int row, int col) {
-  if (row > n) return false;
+// The message for a row or column outside the matrix that the kind names, or none.
+std::string_view OutsideNamedMatrix(int n, int m, int l, int kind, int row, int col) {
   switch (kind) {
     case 0:
-      return col <= n;
+      if (row > n || col > n) {
+        return "Elements in columns 2 and 3 of ITHN must not exceed n for an element of A.";
+      }
+      break;
     case 1:
-      return col <= m;
+      if (row > n || col > m) {
+        return "Elements in columns 2 and 3 of ITHN must not exceed n and m for an element of "
+               "B.";
+      }
+      break;
     default:
-      return col == 1 && l >= 1;
+      if (l < 1) return "Elements in column 1 of ITHN cannot be 2 without exogenous variables.";
+      if (row > n || col != 1) {
+        return "Elements in columns 2 and 3 of ITHN must be a row up to n and column 1 for an "
+               "element of c.";
+      }
+      break;
   }
+  return {};
 }
 
 }  // namespace
@@ -45,10 +57,9 @@ int CheckIthn(int n, int m, int l, int np, const IntMatrix& nmap, const IntMatri
       } else if (kind != 0 && kind != 1 && kind != 2) {
         InputError("Elements in column 1 of ITHN must be 0, 1 or 2.");
         usable = 0;
-      } else if (!InsideNamedMatrix(n, m, l, kind, row, col)) {
-        InputError(
-            "Elements in columns 2 and 3 of ITHN must name an element inside A (n x n), "
-            "B (n x m) or c (n x 1, column 1).");
+      } else if (const auto outside = OutsideNamedMatrix(n, m, l, kind, row, col);
+                 !outside.empty()) {
+        InputError(outside);
         usable = 0;
       }
     }

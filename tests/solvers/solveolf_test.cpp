@@ -156,15 +156,23 @@ TEST_F(SolveOlfTest, UncertainBShrinksTheGain) {
 TEST_F(SolveOlfTest, BadParameterTableIsRefusedBeforeAnythingIsComputed) {
   const std::string positive = "Elements in columns 2 and 3 of ITHN must be > 0";
   const std::string kinds = "Elements in column 1 of ITHN must be 0, 1 or 2.";
-  const std::string inside = "Elements in columns 2 and 3 of ITHN must name an element inside";
+  const std::string insideA = "Elements in columns 2 and 3 of ITHN must not exceed n for";
+  const std::string insideB = "Elements in columns 2 and 3 of ITHN must not exceed n and m";
+  const std::string insideC = "Elements in columns 2 and 3 of ITHN must be a row up to n and";
+  const std::string noC = "Elements in column 1 of ITHN cannot be 2 without exogenous";
   const struct {
     std::vector<std::string_view> row;
     int l;
     std::string message;
   } cases[] = {
-      {{"3", "1", "1"}, 1, kinds},     {{"-1", "1", "1"}, 1, kinds}, {{"0", "0", "1"}, 1, positive},
-      {{"1", "1", "-1"}, 1, positive}, {{"0", "2", "1"}, 1, inside}, {{"0", "1", "2"}, 1, inside},
-      {{"1", "1", "2"}, 1, inside},    {{"2", "1", "2"}, 3, inside}, {{"2", "1", "1"}, 0, inside},
+      // clang-format off
+      {{"3", "1", "1"}, 1, kinds},      {{"-1", "1", "1"}, 1, kinds},
+      {{"0", "0", "1"}, 1, positive},   {{"1", "1", "-1"}, 1, positive},
+      {{"0", "2", "1"}, 1, insideA},    {{"0", "1", "2"}, 1, insideA},
+      {{"1", "2", "1"}, 1, insideB},    {{"1", "1", "2"}, 1, insideB},
+      {{"2", "2", "1"}, 1, insideC},    {{"2", "1", "2"}, 3, insideC},
+      {{"2", "1", "1"}, 0, noC},
+      // clang-format on
   };
   for (const auto& c : cases) {
     MakeUncertainB("0.5");
