@@ -36,13 +36,37 @@ std::string_view MethodName(int code) {
 
 }  // namespace
 
+ForwardWork::ForwardWork(int n, int m, int T)
+    : xk1(mat2(1, n, 1, 1)),
+      xk2(mat2(1, n, 1, 1)),
+      xk3(mat2(1, n, 1, 1)),
+      dx1(mat2(1, n, 1, 1)),
+      dx2(mat2(1, n, 1, 1)),
+      dx3(mat2(1, n, 1, 1)),
+      ck(mat2(1, n, 1, 1)),
+      ckdx1(mat2(1, n, 1, 1)),
+      ckdx1dx2(mat2(1, n, 1, 1)),
+      ckdx(mat2(1, n, 1, 1)),
+      usIterDiff(mat2(1, m, 0, T - 1)) {}
+
+bool ForwardWork::Fits(int n, int m, int T) const {
+  return ckdx.HasRanges(1, n, 1, 1) && usIterDiff.HasRanges(1, m, 0, T - 1);
+}
+
 bool IsConverged(double eps) {
   return eps <= model.dTolerance;
 }
 
-void forward(int n, int /*m*/, int T, int k0, int /*forward*/, DoubleMatrix& cs,
-             const DoubleMatrix& D1, const DoubleMatrix& D2, const DoubleMatrix& D3,
-             const DoubleMatrix& xs) {
+void forward(int n, int m, int T, int k0, int forward, DoubleMatrix& cs, const DoubleMatrix& D1,
+             const DoubleMatrix& D2, const DoubleMatrix& D3, const DoubleMatrix& xs) {
+  ForwardWork work(n, m, T);
+  ::forward(n, m, T, k0, forward, cs, D1, D2, D3, xs, work);
+}
+
+void forward(int n, int m, int T, int k0, int /*forward*/, DoubleMatrix& cs, const DoubleMatrix& D1,
+             const DoubleMatrix& D2, const DoubleMatrix& D3, const DoubleMatrix& xs,
+             ForwardWork& work) {
+  if (!work.Fits(n, m, T)) work = ForwardWork(n, m, T);
   const int lead = model.nMaxLead;
   solveState.iLastIterColumn = T + lead;
   const bool print = ForwardFlag();
@@ -56,10 +80,9 @@ void forward(int n, int /*m*/, int T, int k0, int /*forward*/, DoubleMatrix& cs,
     prmat(debugPrint.hDebugFile, 1, n, k0, last, xs, "xs in forward");
   }
   if (lead >= 1 && lead <= 3) {
-    DoubleMatrix xk1 = mat2(1, n, 1, 1), xk2 = mat2(1, n, 1, 1), xk3 = mat2(1, n, 1, 1);
-    DoubleMatrix dx1 = mat2(1, n, 1, 1), dx2 = mat2(1, n, 1, 1), dx3 = mat2(1, n, 1, 1);
-    DoubleMatrix ck = mat2(1, n, 1, 1), ckdx1 = mat2(1, n, 1, 1);
-    DoubleMatrix ckdx1dx2 = mat2(1, n, 1, 1), ckdx = mat2(1, n, 1, 1);
+    DoubleMatrix &xk1 = work.xk1, &xk2 = work.xk2, &xk3 = work.xk3;
+    DoubleMatrix &dx1 = work.dx1, &dx2 = work.dx2, &dx3 = work.dx3;
+    DoubleMatrix &ck = work.ck, &ckdx1 = work.ckdx1, &ckdx1dx2 = work.ckdx1dx2, &ckdx = work.ckdx;
     for (int k = k0; k <= T - 1; ++k) {
       LeadTerm(n, D1, xs, k + 1, xk1, dx1);
       if (lead >= 2) LeadTerm(n, D2, xs, k + 2 <= T ? k + 2 : T, xk2, dx2);
@@ -93,6 +116,13 @@ void forward(int n, int /*m*/, int T, int k0, int /*forward*/, DoubleMatrix& cs,
 
 int CheckConvergence(int run, int iter, int k, int m, int T, const DoubleMatrix& usiter,
                      DoubleMatrix& usOld, double& eps) {
+  ForwardWork work(1, m, T);
+  return CheckConvergence(run, iter, k, m, T, usiter, usOld, eps, work);
+}
+
+int CheckConvergence(int run, int iter, int k, int m, int T, const DoubleMatrix& usiter,
+                     DoubleMatrix& usOld, double& eps, ForwardWork& work) {
+  if (!work.usIterDiff.HasRanges(1, m, 0, T - 1)) work.usIterDiff = mat2(1, m, 0, T - 1);
   // Every write below may fail (no file, or a short write that closes it); the check itself
   // goes on regardless, so the iteration never tests a stale eps.
   const bool print = IterationFlag();
@@ -100,7 +130,8 @@ int CheckConvergence(int run, int iter, int k, int m, int T, const DoubleMatrix&
     WriteDebugText(debugPrint.hDebugFile,
                    "\r\n\r\n CheckConvergence - iter = " + std::to_string(iter) + "\r\n");
   }
-  DoubleMatrix usIterDiff = mat2(1, m, 0, T - 1);
+  DoubleMatrix& usIterDiff = work.usIterDiff;
+  mzerosub(1, m, 0, T - 1, usIterDiff);
   if (iter >= 2) {
     msubsub(1, m, 0, T - 1, usiter, usOld, usIterDiff);
     if (print) {
