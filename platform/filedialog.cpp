@@ -73,13 +73,13 @@ bool HasExtension(const fs::path& p) {
   return p.filename().string().find('.') != std::string::npos;
 }
 
-// Shows a complaint about a choice; the dialog then stays open for another.
 // The questions belong to the dialog's owner; an owner that is gone would keep the box from
 // showing at all, and a question never answered Yes would keep the dialog open for good.
 HWND BoxOwner(const OPENFILENAME& ofn) {
   return IsWindow(ofn.hwndOwner) ? ofn.hwndOwner : HWND{};
 }
 
+// Shows a complaint about a choice; the dialog then stays open for another.
 void Complain(const OPENFILENAME& ofn, const FileDialogRequest& r, const std::string& text) {
   MessageBox(BoxOwner(ofn), text, r.title, MB_OK | MB_ICONEXCLAMATION);
 }

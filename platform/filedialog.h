@@ -43,8 +43,10 @@ struct OPENFILENAME {
   // Out on OK: the file's name without its folder. Not owned; may be null.
   std::string* lpstrFileTitle = nullptr;
   std::size_t nMaxFileTitle = 512;
-  std::string lpstrInitialDir;  // empty: the folder of the name given, else the current one
-  std::string lpstrTitle;       // empty: "Open" or "Save As"
+  // The folder shown first when the name given has no existing folder of its own; empty:
+  // the current directory.
+  std::string lpstrInitialDir;
+  std::string lpstrTitle;  // empty: "Open" or "Save As"
   UINT Flags = 0;
   std::string lpstrDefExt;  // appended with its full stop to a name typed without extension
 };
