@@ -150,6 +150,28 @@ TEST_F(SolveQlpTest, ConvergedPathIsAFixedPointOfTheForwardTerms) {
   EXPECT_GT(std::fabs(withForward - model.usQlp[1][0]), 1e-3);
 }
 
+// Forward terms so large that the iteration overflows: its eps becomes NaN, which never counts
+// as converged, so the loop runs to its limit, warns, and the solution is reported not finite.
+TEST_F(SolveQlpTest, DivergedIterationWarnsAndReportsTheSolutionNotFinite) {
+  MakeForwardModel(0.0, 6, 1e-6);
+  SetCells(model.lpszMatD1, {"1e200"});
+  OpenDebugFile("diverged");
+  headless::ExpectBox([](const ShownBox& box) {
+    EXPECT_EQ(box.text, kForwardWarning);
+    return IDOK;
+  });
+  headless::ExpectBox([](const ShownBox& box) {
+    EXPECT_EQ(box.caption, "Warning!");
+    EXPECT_NE(box.text.find("the forward-variable iteration diverged"), std::string::npos)
+        << box.text;
+    return IDOK;
+  });
+  SolveQlp(kMainWindow);
+  EXPECT_EQ(Count(CloseDebugFile(), "Warning!  Reached iteration limit"), 1);
+  EXPECT_EQ(headless::ShownBoxes().size(), 2u);
+  EXPECT_FALSE(std::isfinite(model.usQlp[1][0]));
+}
+
 TEST_F(SolveQlpTest, LeadOutsideOneToThreeIsRefusedBeforeAnything) {
   for (const int lead : {0, 4, -1}) {
     MakeForwardModel(0.3, 5, 0.0);
