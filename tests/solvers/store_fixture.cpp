@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
 #include "platform/cursor.h"
@@ -86,8 +88,9 @@ void SolverTest::TearDown() {
 }
 
 std::string SolverTest::OpenDebugFile(std::string_view name) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    (std::string("pelki_solvers_") + std::string(name) + ".dbg");
+  const auto path =
+      std::filesystem::temp_directory_path() /
+      ("pelki_solvers_" + std::string(name) + "_" + std::to_string(getpid()) + ".dbg");
   std::filesystem::remove(path);
   debugPath_ = path.string();
   debugPrint.hDebugFile = _lcreat(debugPath_.c_str(), 0);
