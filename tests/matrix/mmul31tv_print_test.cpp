@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
 #include "matrix/products.h"
@@ -19,7 +21,9 @@ namespace {
 class Mmul31tvPrint : public testing::Test {
  protected:
   void SetUp() override {
-    path_ = testing::TempDir() + "mmul31tv_print.dbg";
+    // ctest runs each test in its own process, in parallel: every test gets its own file.
+    path_ = testing::TempDir() + "mmul31tv_print_" + std::to_string(::getpid()) + "_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name() + ".dbg";
     std::mt19937 rng(17);
     A_ = RandomMatrix(rng, 1, m_, 1, n_);
     K_ = RandomMatrix(rng, 1, m_, 1, m_);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -35,7 +36,7 @@ class QlpDebug : public ::testing::Test {
 
   // Opens a new debug file in the test's temporary folder.
   std::filesystem::path OpenTempFile(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove(path);
     debugPrint.hDebugFile = _lcreat(path.string().c_str(), 0);
     EXPECT_GT(debugPrint.hDebugFile, 0);
