@@ -202,9 +202,9 @@ bool ModelSizesAllocatable(int n, int m, int l, int np, int ny, int nPeriods) {
   const long double cells = 7 * N * N + 2 * N * M + 2 * N * L + 2 * L * P + 6 * N + 5 * N * P +
                             4 * M * P + 2 * M + 3 * NP * NP + 6 * NP + NY * N + NP * N + NY * NY +
                             NY * P + NP * P + M * N + NP * M + 4 * N * P + 2 * M * P;
-  const long double numbers =
-      7 * 2 * (N * P + M * P) + 5 * 2 * NP * (P + 1) + N * (P + 1) + M * P + 8 * (N + M);
-  return cells + numbers <= static_cast<long double>(kMaxStoreElements);
+  const long double numbers = 7 * 2 * (N * P + M * P) + 5 * 2 * NP * (P + 1) + N * (P + 1) + M * P;
+  const long double labels = 2 * (N + M + L + NP + NY) + P + 8 * (N + M);
+  return cells + numbers + labels <= static_cast<long double>(kMaxStoreElements);
 }
 
 void SetTitleSetter(TitleSetter setter) {

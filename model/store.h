@@ -188,9 +188,10 @@ int AllocModelMatrices();
 int FreeVarNamesAndResults();
 int FreeModelMatrices();
 
-// True when the current sizes can be allocated: no size is negative, the terminal period is not
-// before the initial one, and the store stays within kMaxStoreElements cells and numbers.
-inline constexpr long long kMaxStoreElements = 1LL << 23;
+// True when sizes can be allocated: no size is negative, there is at least one period, and the
+// store stays within kMaxStoreElements cells, numbers and labels (far beyond any model the
+// program can solve, but small enough that a damaged file cannot exhaust memory).
+inline constexpr long long kMaxStoreElements = 1LL << 22;
 bool ModelSizesAllocatable(int n, int m, int l, int np, int ny, int nPeriods);
 
 // The main window's caption routine, installed by the shell so that ClearModel can show the

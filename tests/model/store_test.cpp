@@ -321,6 +321,7 @@ TEST_F(StoreTest, SizesThatCannotBeAllocated) {
   EXPECT_FALSE(ModelSizesAllocatable(1, 1, 1, 1, 1, 0));
   EXPECT_FALSE(ModelSizesAllocatable(100000, 1, 1, 1, 1, 4));
   EXPECT_FALSE(ModelSizesAllocatable(1, 1, 1, 1, 1, 2000000000));
+  EXPECT_FALSE(ModelSizesAllocatable(0, 0, 0, 0, 0, 10000000));  // the period labels alone
   EXPECT_FALSE(ModelSizesAllocatable(2000000000, 2000000000, 2000000000, 2000000000, 2000000000,
                                      2000000000));
 }
