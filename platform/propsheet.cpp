@@ -206,3 +206,8 @@ std::string GetSheetPageTitle(HWND hSheet, int index) {
   const PROPSHEETPAGE& page = s->header.pages[index];
   return (page.dwFlags & PSP_USETITLE) ? page.pszTitle : s->templates[index]->caption;
 }
+
+BOOL IsSheetEnded(HWND hSheet) {
+  const SheetState* s = Sheet(hSheet);
+  return s && s->ended ? TRUE : FALSE;
+}

@@ -70,3 +70,5 @@ HWND GetSheetPage(HWND hSheet, int index);
 int GetSheetCurrentPage(HWND hSheet);
 int GetSheetPageCount(HWND hSheet);
 std::string GetSheetPageTitle(HWND hSheet, int index);
+// TRUE once OK or Cancel has ended the sheet (its modal wait should return).
+BOOL IsSheetEnded(HWND hSheet);

@@ -45,7 +45,7 @@ void RunDialogLoop(HWND hDlg) {
 
 void RunSheetLoop(HWND hSheet) {
   LayerWidget* sheet = EnsureWidget(hSheet);
-  const auto ended = [hSheet] { return !IsWindow(hSheet) || IsDialogEnded(hSheet); };
+  const auto ended = [hSheet] { return !IsWindow(hSheet) || IsSheetEnded(hSheet); };
   if (!sheet) {
     WaitUntil(ended);
     return;
