@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_filedialog.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_messagebox.h"
@@ -55,6 +56,7 @@ class QtBackend final : public Backend {
   bool WaitForUser() override {
     // With no window left nothing can ever come.
     if (GetTopLevelWindows().empty()) return false;
+    PublishLayerClipboard();
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     return true;
   }
@@ -86,12 +88,14 @@ void InstallQtBackend() {
   SetMetrics(MeasureMetrics());
   InstallCanvasFactory();
   InstallFileDialogs();
+  InstallClipboardMirror();
   g_focusConnection = QObject::connect(qApp, &QApplication::focusChanged, &OnFocusChanged);
 }
 
 void UninstallQtBackend() {
   QObject::disconnect(g_focusConnection);
   ForgetAllWidgets();
+  UninstallClipboardMirror();
   UninstallFileDialogs();
   UninstallCanvasFactory();
   ResetMetrics();

@@ -342,6 +342,8 @@ class ListBox final : public QListWidget, public LayerWidget {
     setSelectionMode(multi_ ? MultiSelection : SingleSelection);
     connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
       if (IsSyncing() || !item) return;
+      // A press in a single-selection list has already moved the current row.
+      if (!multi_ && SendMessage(Hwnd(), LB_GETCURSEL, 0, 0) == row(item)) return;
       const ActionScope scope;
       const HWND h = Hwnd();
       user::SelectListItem(h, row(item));

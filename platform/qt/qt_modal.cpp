@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/propsheet.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/window.h"
 
@@ -17,6 +18,7 @@ bool WaitUntil(const std::function<bool()>& done) {
   while (!done()) {
     if (PumpMessages()) return false;
     if (done()) break;
+    PublishLayerClipboard();
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   }
   return true;

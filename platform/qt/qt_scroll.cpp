@@ -19,6 +19,8 @@ void ScrollBridge::Sync() {
   int high = 0;
   GetScrollRange(hwnd_, bar_, &low, &high);
   scrollBar_.setRange(low, std::max(low, high));
+  // The program's bars have no page size; a thumb of a tenth of the range reads as one.
+  scrollBar_.setPageStep(std::max(1, (high - low) / 10));
   if (!scrollBar_.isSliderDown()) scrollBar_.setValue(GetScrollPos(hwnd_, bar_));
 }
 

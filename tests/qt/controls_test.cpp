@@ -1,0 +1,183 @@
+// Controls of a program window on Qt, the message loop, the wait cursor and the clipboard:
+// the widgets show what the program set, the user's actions reach the program as its
+// messages, and the program's own state (scroll position, selection) stays in charge.
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/cursor.h"
+#include "platform/dialog.h"
+#include "platform/messagebox.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/window.h"
+#include "tests/qt/qt_fixture.h"
+
+namespace {
+
+constexpr int kEdit = 10;
+constexpr int kList = 11;
+constexpr int kBar = 12;
+constexpr int kProgress = 13;
+constexpr UINT kPing = WM_USER + 1;
+
+struct Seen {
+  std::vector<std::string> messages;
+  bool barFollows = false;  // the program moves the thumb on SB_LINEDOWN
+};
+Seen* g_seen = nullptr;
+
+LRESULT PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      CreateWindow("edit", "initial", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, hwnd,
+                   ChildId(kEdit), HINSTANCE{}, nullptr);
+      CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY, 10, 44, 200, 80,
+                   hwnd, ChildId(kList), HINSTANCE{}, nullptr);
+      CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 220, 10, 16, 114, hwnd,
+                   ChildId(kBar), HINSTANCE{}, nullptr);
+      CreateWindow("msctls_progress32", "", WS_CHILD | WS_VISIBLE, 0, 136, 300, 16, hwnd,
+                   ChildId(kProgress), HINSTANCE{}, nullptr);
+      return 0;
+    case WM_COMMAND:
+      g_seen->messages.push_back("command " + std::to_string(LOWORD(wParam)) + ":" +
+                                 std::to_string(HIWORD(wParam)));
+      return 0;
+    case WM_VSCROLL: {
+      const HWND bar = HwndFromLParam(lParam);
+      g_seen->messages.push_back("vscroll " + std::to_string(LOWORD(wParam)));
+      if (g_seen->barFollows && LOWORD(wParam) == SB_LINEDOWN) {
+        SetScrollPos(bar, SB_CTL, GetScrollPos(bar, SB_CTL) + 1, TRUE);
+      }
+      return 0;
+    }
+    case kPing:
+      g_seen->messages.push_back("ping");
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(3);
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+class QtControlsTest : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    WNDCLASS wc;
+    wc.lpfnWndProc = PanelProc;
+    wc.lpszClassName = "QtTestPanel";
+    ASSERT_TRUE(RegisterClass(wc));
+    g_seen = &seen_;
+    panel_ = CreateWindow("QtTestPanel", "Controls", WS_OVERLAPPEDWINDOW, 40, 40, 320, 200, HWND{},
+                          HMENU{}, HINSTANCE{}, nullptr);
+    ShowWindow(panel_, SW_SHOWNORMAL);
+    qttest::Settle();
+  }
+  void TearDown() override {
+    if (IsWindow(panel_)) DestroyWindow(panel_);
+    g_seen = nullptr;
+    QtBackendTest::TearDown();
+  }
+  template <class T>
+  T* Widget(int id) {
+    return dynamic_cast<T*>(qtbackend::WidgetOf(GetDlgItem(panel_, id)));
+  }
+  HWND panel_{};
+  Seen seen_;
+};
+
+TEST_F(QtControlsTest, WidgetsShowTheProgramsStateAndReportTheUsersActions) {
+  auto* edit = Widget<QLineEdit>(kEdit);
+  auto* list = Widget<QListWidget>(kList);
+  auto* bar = Widget<QScrollBar>(kBar);
+  auto* progress = Widget<QProgressBar>(kProgress);
+  ASSERT_TRUE(edit && list && bar && progress);
+  EXPECT_EQ(edit->text(), "initial");
+
+  SetDlgItemText(panel_, kEdit, "x1 acronym");
+  EXPECT_EQ(edit->text(), "x1 acronym");
+  for (const char* item : {"Scenario 1", "Scenario 2", "Scenario 3"}) {
+    SendDlgItemMessage(panel_, kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  }
+  ASSERT_EQ(list->count(), 3);
+  SendDlgItemMessage(panel_, kProgress, PBM_SETRANGE, 0, MAKELPARAM(0, 10));
+  SendDlgItemMessage(panel_, kProgress, PBM_SETSTEP, 1, 0);
+  for (int i = 0; i < 3; ++i) SendDlgItemMessage(panel_, kProgress, PBM_STEPIT, 0, 0);
+  EXPECT_EQ(progress->value(), 3);
+  const HWND barHwnd = GetDlgItem(panel_, kBar);
+  SetScrollRange(barHwnd, SB_CTL, 0, 20, TRUE);
+  SetScrollPos(barHwnd, SB_CTL, 5, TRUE);
+  EXPECT_EQ(bar->maximum(), 20);
+  EXPECT_EQ(bar->value(), 5);
+  qttest::SaveScreenshot(*qtbackend::WidgetOf(panel_), "controls_panel");
+
+  // A click on an entry selects it in the program and tells it.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(SendDlgItemMessage(panel_, kList, LB_GETCURSEL, 0, 0), 1);
+
+  // The thumb stays where the program keeps it, and moves when the program moves it.
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar->value(), 5);
+  seen_.barFollows = true;
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar->value(), 6);
+  EXPECT_EQ(GetScrollPos(barHwnd, SB_CTL), 6);
+
+  const std::string selChange =
+      "command " + std::to_string(kList) + ":" + std::to_string(LBN_SELCHANGE);
+  EXPECT_EQ(std::count(seen_.messages.begin(), seen_.messages.end(), selChange), 1);
+  ASSERT_GE(seen_.messages.size(), 2u);
+  EXPECT_EQ(seen_.messages.back(), "vscroll 1");
+  EXPECT_EQ(seen_.messages.end()[-2], "vscroll 1");
+}
+
+TEST_F(QtControlsTest, MessageLoopDispatchesPostedMessagesAndEndsWithTheQuitCode) {
+  qttest::WhenIdle([&] {
+    PostMessage(panel_, kPing, 0, 0);
+    qttest::WhenIdle([&] { qtbackend::WidgetOf(panel_)->close(); });
+  });
+  MSG msg;
+  while (GetMessage(&msg, HWND{}, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_FALSE(IsWindow(panel_));
+  EXPECT_EQ(seen_.messages, std::vector<std::string>{"ping"});
+}
+
+TEST_F(QtControlsTest, WaitCursorAndClipboardFollowTheLayer) {
+  {
+    const WaitCursor outer;
+    const WaitCursor inner;
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // The program copies from its edit: the system clipboard gets the text.
+  const HWND edit = GetDlgItem(panel_, kEdit);
+  SendMessage(edit, EM_SETSEL, 0, 4);
+  SendMessage(edit, WM_COPY, 0, 0);
+  qtbackend::WaitUntil([] { return QGuiApplication::clipboard()->text() == "init"; });
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "init");
+
+  // Text copied elsewhere can be pasted by the program.
+  QGuiApplication::clipboard()->setText("0.25");
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(GetClipboardText(), "0.25");
+}
+
+}  // namespace
