@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMetaObject>
+#include <clocale>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_filedialog.h"
+#include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_messagebox.h"
 #include "platform/qt/qt_metrics.h"
@@ -106,6 +108,11 @@ void UninstallQtBackend() {
 
 int RunWithQtBackend(int argc, char** argv, int (*entry)(int argc, char** argv)) {
   QApplication app(argc, argv);
+  // Qt sets the C locale from the environment; the program reads and writes numbers with
+  // '.', whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QStringLiteral("Pelki"));
+  QApplication::setWindowIcon(qtbackend::ProgramIcon());
   qtbackend::InstallQtBackend();
   const int code = entry(argc, argv);
   qtbackend::UninstallQtBackend();
