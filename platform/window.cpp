@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/menu.h"
+#include "platform/metrics.h"
 #include "platform/window_table.h"
 
 namespace winlayer {
@@ -692,7 +693,7 @@ HWND SetFocus(HWND hwnd) {
   if (hwnd == old) return old;
   if (hwnd != HWND{} && !Find(hwnd)) return HWND{};
   if (hwnd != HWND{}) winlayer::Activate(GetTopLevelWindow(hwnd));
-  if (s.focus != old) return old;  // activation moved the focus itself
+  if (s.focus != old) return old;  // activation has placed the focus itself
   s.focus = hwnd;
   if (Find(old)) SendMessage(old, WM_KILLFOCUS, static_cast<WPARAM>(hwnd), 0);
   if (Find(hwnd) && s.focus == hwnd) {
@@ -831,4 +832,37 @@ std::string GetClipboardText() {
 
 int ModalDepth() {
   return S().modalDepth;
+}
+
+void InitCommonControls() {}
+
+HCURSOR LoadCursor(HINSTANCE, int id) {
+  return static_cast<HCURSOR>(static_cast<std::uint32_t>(id));
+}
+
+HICON LoadIcon(HINSTANCE, std::string_view name) {
+  // One icon is known: the program's; a back end shows it for every window of its class.
+  return name.empty() ? HICON{} : static_cast<HICON>(1);
+}
+
+HBRUSH GetStockObject(int which) {
+  return static_cast<HBRUSH>(static_cast<std::uint32_t>(which + 1));
+}
+
+int GetSystemMetrics(int index) {
+  const RECT with = CurrentBackend().NonClientInsets(WS_CHILD | WS_VSCROLL | WS_HSCROLL, false);
+  const RECT without = CurrentBackend().NonClientInsets(WS_CHILD, false);
+  switch (index) {
+    case SM_CXSCREEN:
+      return CurrentMetrics().cxScreen;
+    case SM_CYSCREEN:
+      return CurrentMetrics().cyScreen;
+    case SM_CXVSCROLL:
+      return with.right - without.right;
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+      return with.bottom - without.bottom;
+    default:
+      return 0;
+  }
 }

@@ -163,3 +163,20 @@ int ModalDepth();
 inline bool IsInsideModal() {
   return ModalDepth() > 0;
 }
+
+// Start-up odds and ends of class registration and layout.
+void InitCommonControls();  // nothing to do: the progress bar and sheets are always there
+inline constexpr int IDC_ARROW = 1;
+inline constexpr int IDC_WAIT = 2;
+HCURSOR LoadCursor(HINSTANCE instance, int id);
+HICON LoadIcon(HINSTANCE instance, std::string_view name);
+inline constexpr int WHITE_BRUSH = 0;
+HBRUSH GetStockObject(int which);
+// SM_CXSCREEN / SM_CYSCREEN come from the text and screen metrics (platform/metrics.h);
+// the scroll-bar sizes match the frames the layer reserves for WS_VSCROLL / WS_HSCROLL.
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CYHSCROLL = 3;
+inline constexpr int SM_CYVSCROLL = 20;
+int GetSystemMetrics(int index);

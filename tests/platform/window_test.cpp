@@ -280,4 +280,16 @@ TEST_F(WindowTest, MoveWindowSendsSizeWithTheClientArea) {
   EXPECT_EQ(cr.top, origin.y + 3);
 }
 
+TEST_F(WindowTest, ScrollBarMetricsMatchTheSpaceTheBarsTake) {
+  const HWND plain = Top("plain", WS_POPUP);
+  const HWND bars = Top("bars", WS_POPUP | WS_VSCROLL | WS_HSCROLL);
+  RECT a, b;
+  GetClientRect(plain, &a);
+  GetClientRect(bars, &b);
+  EXPECT_EQ(a.right - b.right, GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(a.bottom - b.bottom, GetSystemMetrics(SM_CYHSCROLL));
+  EXPECT_EQ(GetSystemMetrics(SM_CYVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+  EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+}
+
 }  // namespace
