@@ -1,6 +1,7 @@
 // The built-in controls as Qt widgets.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,6 +156,13 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { TellSelection(); });
   }
   QWidget* AsWidget() override { return this; }
+  void SyncAll() override {
+    SyncStyle();
+    Sync(WindowChange::Text);
+    LayerWidget::SyncAll();
+    // In a dialog Tab moves to the next control, as it does from every other control there.
+    setTabChangesFocus(GetDialogOf(Hwnd()) != HWND{});
+  }
   void Sync(WindowChange change) override {
     switch (change) {
       case WindowChange::Text: {
@@ -184,10 +192,16 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
         LayerWidget::Sync(change);
     }
   }
-  void SyncAll() override {
-    SyncStyle();
-    Sync(WindowChange::Text);
-    LayerWidget::SyncAll();
+
+ protected:
+  // In a dialog Enter belongs to the dialog (its default button) unless the edit wants it.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && GetDialogOf(Hwnd()) != HWND{} && !(StyleOf(Hwnd()) & ES_WANTRETURN)) {
+      event->ignore();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
   }
 
  private:

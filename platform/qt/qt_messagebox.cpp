@@ -99,6 +99,8 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   const ButtonSet set = ButtonsFor(type);
   LayerMessageBox box(IconFor(type), FromView(caption), FromView(text), set.buttons, owner);
   box.setObjectName(QStringLiteral("LayerMessageBox"));
+  // A file name in the text must never be read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton((type & kDefaultMask) == MB_DEFBUTTON2 ? set.second : set.first);
   if (set.escape == QMessageBox::NoButton) {
     box.bNoEscape = true;

@@ -61,6 +61,7 @@ void RegisterTestMenu() {
 struct MainState {
   std::vector<std::string> seen;
   bool warnings = true;
+  bool commandWhileModal = false;
   int boxResult = 0;
 };
 MainState* g_main = nullptr;
@@ -77,6 +78,7 @@ LRESULT TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       g_main->seen.push_back("command " + std::to_string(LOWORD(wParam)));
       if (LOWORD(wParam) == kWarnings) {
+        g_main->commandWhileModal = IsInsideModal();
         g_main->warnings = !g_main->warnings;
         CheckMenuItem(GetMenu(hwnd), kWarnings, g_main->warnings ? MF_CHECKED : MF_UNCHECKED);
       } else if (LOWORD(wParam) == kShowBox) {
@@ -235,6 +237,7 @@ TEST_F(QtWindowTest, UnownedBoxLeavesAnotherWindowUsable) {
   g_popupSeen = &popupSeen;
 
   bool typedWhileWaiting = false;
+  bool commandInsideBox = false;
   qttest::WhenIdle([&] {
     auto* box = qttest::TopLevel<QMessageBox>();
     ASSERT_NE(box, nullptr);
@@ -245,6 +248,13 @@ TEST_F(QtWindowTest, UnownedBoxLeavesAnotherWindowUsable) {
     edit->selectAll();
     QTest::keyClicks(edit, "2.5");
     typedWhileWaiting = GetWindowText(cell) == "2.5" && box->isVisible() && edit->isVisible();
+    // The main window's menu still works; its command runs inside the box's wait, which
+    // the program can tell (and refuse store-changing commands).
+    auto* bar = qtbackend::WidgetOf(hwnd)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ActionTitled(*PopupTitled(*bar, "&Preferences"), "&Warning Messages")->trigger();
+    qtbackend::WaitUntil([&] { return !main_.warnings; });
+    commandInsideBox = main_.commandWhileModal;
     qttest::SaveScreenshot(*box, "unowned_box");
     qttest::SaveScreenshot(*edit->window(), "unowned_box_other_window");
     box->button(QMessageBox::Ok)->click();
@@ -253,6 +263,7 @@ TEST_F(QtWindowTest, UnownedBoxLeavesAnotherWindowUsable) {
   qtbackend::WaitUntil([&] { return main_.boxResult != 0; });
   EXPECT_EQ(main_.boxResult, IDOK);
   EXPECT_TRUE(typedWhileWaiting);
+  EXPECT_TRUE(commandInsideBox);
   EXPECT_FALSE(IsInsideModal());
   const std::string change = "500:" + std::to_string(EN_CHANGE);
   EXPECT_EQ(std::count(popupSeen.begin(), popupSeen.end(), change), 3);
