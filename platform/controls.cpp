@@ -190,9 +190,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!w) return 0;
   switch (message) {
     case WM_SETTEXT: {
-      std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-      if (text.size() > EditLimit(*w)) text.resize(EditLimit(*w));
-      w->text = std::move(text);
+      // The limit binds the user's typing only, not the program's text.
+      w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
       w->ctl.selStart = w->ctl.selEnd = 0;
       w->ctl.undo.reset();
       // A single-line edit reports a programmatic change as well; a multi-line one does not.

@@ -170,6 +170,7 @@ void Reset() {
   winlayer::ResetWindows();
   winlayer::ResetMenus();
   winlayer::ResetClipboard();
+  winlayer::ResetWaitCursor();
 }
 
 BOOL Click(HWND parent, int id) {

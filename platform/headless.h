@@ -64,7 +64,8 @@ int PendingScripts();
 void RecordFailure(std::string what);
 
 // Forgets the queued answers and the records, and puts the whole window layer back to its
-// start: every window, class, menu, queued message, focus, clipboard text and modal count.
+// start: every window, class, menu, queued message, focus, clipboard text, modal count and
+// wait-cursor nesting.
 void Reset();
 
 // The user's actions (platform/user.h) addressed by dialog and control id. Each records a

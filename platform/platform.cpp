@@ -61,3 +61,11 @@ void EndWaitCursor() {
 bool IsWaitCursorShown() {
   return g_waitDepth > 0;
 }
+
+namespace winlayer {
+
+void ResetWaitCursor() {
+  g_waitDepth = 0;
+}
+
+}  // namespace winlayer

@@ -162,6 +162,9 @@ BOOL Scroll(HWND hwnd, int bar, WORD code, int pos) {
 
 BOOL Close(HWND hwnd) {
   if (!CanReach(hwnd)) return FALSE;
+  // Only a window with a system menu has a close box.
+  const auto style = GetWindowLongPtr(hwnd, GWL_STYLE);
+  if (!(style & WS_CHILD) && !(style & WS_SYSMENU)) return FALSE;
   SendMessage(hwnd, WM_CLOSE, 0, 0);
   return TRUE;
 }

@@ -35,7 +35,8 @@ BOOL SetFocus(HWND hwnd);
 // A scroll request on a window's bar (SB_HORZ, SB_VERT) or on a scroll-bar control (SB_CTL):
 // WM_HSCROLL / WM_VSCROLL with MAKEWPARAM(code, pos) to the window (a control's parent).
 BOOL Scroll(HWND hwnd, int bar, WORD code, int pos = 0);
-// The close box: WM_CLOSE (a dialog turns it into IDCANCEL, a sheet into Cancel).
+// The close box of a window with WS_SYSMENU: WM_CLOSE (a dialog turns it into IDCANCEL, a
+// sheet into Cancel).
 BOOL Close(HWND hwnd);
 // The user moved or resized a top-level window (screen rectangle).
 BOOL MoveTo(HWND hwnd, const RECT& windowRect);

@@ -119,6 +119,7 @@ void RestoreOwner(HWND disabled, HWND owner);
 void ResetWindows();
 void ResetMenus();
 void ResetClipboard();
+void ResetWaitCursor();
 // Sheet actions (propsheet.cpp).
 bool SheetSwitchTo(HWND sheet, int index);
 void SheetPress(HWND sheet, int id);

@@ -58,6 +58,12 @@ TEST_F(DialogTest, EscapeEnterAndTheCloseBoxMapToCommands) {
        [](HWND d) { headless::PressEnter(GetDlgItem(d, IDCANCEL)); }, IDCANCEL},
       {"enter without a default button is IDOK", "NoDefault", 101,
        [](HWND d) { headless::PressEnter(GetDlgItem(d, 101)); }, IDOK},
+      {"no close box without a system menu", "NoDefault", 0,
+       [](HWND d) {
+         EXPECT_FALSE(user::Close(d));
+         headless::Click(d, 5);
+       },
+       5},
       {"escape without a cancel button is still IDCANCEL", "NoDefault", 0,
        [](HWND d) { headless::PressEscape(d); }, IDCANCEL},
   };

@@ -11,6 +11,7 @@ const ResourceRegistration registration{[] {
   RegisterDialogTemplate({.name = "TestDialog",
                           .caption = "Test Dialog",
                           .rect = {0, 0, 200, 160},
+                          .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                           .controls = {
                               {K::Edit, 101, "", {10, 10, 60, 12}},
                               {K::DefPushButton, IDOK, "OK", {10, 140, 50, 14}},
