@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMetaObject>
+#include <QSessionManager>
 #include <clocale>
 
 #include "platform/backend.h"
@@ -81,7 +82,14 @@ void OnFocusChanged(QWidget* /*old*/, QWidget* now) {
   user::SetFocus(hwnd);
 }
 
+// The desktop session is ending: the program may ask its save question and refuse.
+void OnCommitData(QSessionManager& manager) {
+  const ActionScope scope;
+  if (!user::EndSession()) manager.cancel();
+}
+
 QMetaObject::Connection g_focusConnection;
+QMetaObject::Connection g_sessionConnection;
 
 }  // namespace
 
@@ -92,10 +100,12 @@ void InstallQtBackend() {
   InstallFileDialogs();
   InstallClipboardMirror();
   g_focusConnection = QObject::connect(qApp, &QApplication::focusChanged, &OnFocusChanged);
+  g_sessionConnection = QObject::connect(qApp, &QGuiApplication::commitDataRequest, &OnCommitData);
 }
 
 void UninstallQtBackend() {
   QObject::disconnect(g_focusConnection);
+  QObject::disconnect(g_sessionConnection);
   ForgetAllWidgets();
   UninstallClipboardMirror();
   UninstallFileDialogs();
@@ -113,6 +123,8 @@ int RunWithQtBackend(int argc, char** argv, int (*entry)(int argc, char** argv))
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Pelki"));
   QApplication::setWindowIcon(qtbackend::ProgramIcon());
+  // The program ends when its message loop does, not when Qt sees its last window go.
+  QApplication::setQuitOnLastWindowClosed(false);
   qtbackend::InstallQtBackend();
   const int code = entry(argc, argv);
   qtbackend::UninstallQtBackend();
