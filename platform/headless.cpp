@@ -184,6 +184,16 @@ BOOL SetText(HWND parent, int id, std::string_view text) {
          Check(user::ReplaceText(h, text), "cannot type into " + Describe(parent, id));
 }
 
+BOOL Type(HWND parent, int id, std::string_view text) {
+  const HWND h = Control(parent, id);
+  return h != HWND{} && Check(user::Type(h, text), "cannot type into " + Describe(parent, id));
+}
+
+BOOL Focus(HWND parent, int id) {
+  const HWND h = Control(parent, id);
+  return h != HWND{} && Check(user::SetFocus(h), "cannot focus " + Describe(parent, id));
+}
+
 std::string Text(HWND parent, int id) {
   return GetWindowText(Control(parent, id));
 }

@@ -11,7 +11,15 @@
 // A box or dialog without a matching script, a dialog still open after its script, an action
 // on a window the user cannot reach and a main loop left waiting are failures: they are
 // recorded in Failures() (the box or dialog is answered IDCANCEL / IDOK so the run goes on),
-// and a test fixture checks that the list is empty.
+// and a test fixture checks that the list is empty (tests/platform/headless_fixture.h).
+//
+// A test of a command that opens the "Size" dialog, answers a box and cancels:
+//   headless::ExpectDialog("SIZE", [](HWND hDlg) {
+//     headless::SetText(hDlg, 303, "4");
+//     headless::Click(hDlg, IDOK);            // or PressEnter / PressEscape / Close
+//   });
+//   headless::ExpectBox([](const ShownBox& box) { return IDNO; });
+//   headless::ChooseMenuItem(hwndMain, 65);  // WM_INITMENUPOPUP first, then WM_COMMAND 65
 #pragma once
 
 #include <functional>
@@ -72,6 +80,8 @@ void Reset();
 // failure when the control is missing or out of the user's reach.
 BOOL Click(HWND parent, int id);
 BOOL SetText(HWND parent, int id, std::string_view text);  // replaces the text as typed
+BOOL Type(HWND parent, int id, std::string_view text);     // types at the caret
+BOOL Focus(HWND parent, int id);
 std::string Text(HWND parent, int id);
 BOOL IsChecked(HWND parent, int id);
 BOOL Select(HWND parent, int id, int index);  // a list entry

@@ -69,7 +69,7 @@ TEST_F(DialogTest, EscapeEnterAndTheCloseBoxMapToCommands) {
   };
   for (const Case& c : cases) {
     headless::ExpectDialog(c.tpl, [&c](HWND hDlg) {
-      if (c.focusId) user::SetFocus(GetDlgItem(hDlg, c.focusId));
+      if (c.focusId) headless::Focus(hDlg, c.focusId);
       c.act(hDlg);
     });
     EXPECT_EQ(DialogBox(HINSTANCE{}, c.tpl, HWND{}, EndOnCommand), c.command) << c.name;
@@ -156,7 +156,8 @@ TEST_F(DialogTest, ClicksCheckOnlyAutomaticButtonsAndNotifyTheProcedure) {
 
 TEST_F(DialogTest, ItemTextIsCutToTheLimit) {
   headless::ExpectDialog("TestDialog", [](HWND hDlg) {
-    headless::SetText(hDlg, 101, "0123456789");
+    headless::SetText(hDlg, 101, "01234");
+    headless::Type(hDlg, 101, "56789");
     char buffer[9];
     EXPECT_EQ(GetDlgItemText(hDlg, 101, buffer), 8);
     EXPECT_STREQ(buffer, "01234567");
