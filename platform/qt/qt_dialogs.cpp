@@ -33,8 +33,11 @@ template <class Base>
 class ModalFrame : public Base, public LayerWidget {
  public:
   ModalFrame(HWND hwnd, QWidget* owner) : Base(owner), LayerWidget(hwnd) {
-    this->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::CustomizeWindowHint);
+    const auto style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    // Only a system menu gives the close box.
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    this->setWindowFlags(flags);
   }
   QWidget* AsWidget() override { return this; }
 

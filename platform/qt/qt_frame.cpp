@@ -41,6 +41,22 @@ std::optional<WPARAM> VirtualKey(int key) {
   }
 }
 
+// The frame decorations the window's style asks for; without a system menu there is no close
+// box.
+Qt::WindowFlags FlagsFor(DWORD style) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+  if (style & WS_SYSMENU) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if ((style & WS_CAPTION) != WS_CAPTION && !(style & WS_THICKFRAME)) {
+    flags |= Qt::FramelessWindowHint;
+  }
+  return flags;
+}
+
 // The client area: the window's painted image, white where nothing was painted.
 class Client final : public QWidget {
  public:
@@ -82,6 +98,7 @@ class Frame final : public QWidget, public LayerWidget {
     if (style & WS_VSCROLL) vbar_ = AddBar(Qt::Vertical, SB_VERT, vbridge_);
     if (style & WS_HSCROLL) hbar_ = AddBar(Qt::Horizontal, SB_HORZ, hbridge_);
     if (isWindow()) {
+      setWindowFlags(FlagsFor(style));
       menuBar_ = new QMenuBar(this);
       menus_ = new MenuMirror(*menuBar_, hwnd);
       setAttribute(Qt::WA_DeleteOnClose, false);
@@ -199,7 +216,12 @@ class Frame final : public QWidget, public LayerWidget {
       RECT window{};
       GetWindowRect(Hwnd(), &window);
       move(window.left, window.top);
-      resize(total);
+      // Only a sizing frame lets the user change the size.
+      if (StyleOf(Hwnd()) & WS_THICKFRAME) {
+        resize(total);
+      } else {
+        setFixedSize(total);
+      }
     } else {
       const QRect r = ChildRect(Hwnd());
       setGeometry(QRect(r.topLeft(), total));

@@ -126,6 +126,10 @@ TEST_F(QtControlsTest, WidgetsShowTheProgramsStateAndReportTheUsersActions) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(1)).center());
   EXPECT_EQ(SendDlgItemMessage(panel_, kList, LB_GETCURSEL, 0, 0), 1);
+  // The click moved the focus, and the program knows where it is.
+  EXPECT_EQ(GetFocus(), GetDlgItem(panel_, kList));
+  SetFocus(GetDlgItem(panel_, kEdit));
+  EXPECT_TRUE(edit->hasFocus());
 
   // The thumb stays where the program keeps it, and moves when the program moves it.
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
