@@ -169,7 +169,14 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
         const QString layer = TextOf(Hwnd());
         crlf_ = UsesCrLf(layer);
         const QString t = ForDisplay(layer);
-        if (t != toPlainText()) setPlainText(t);
+        if (t != toPlainText()) {
+          // A text cut to the limit keeps the caret near where the user was typing.
+          const int caret = textCursor().position();
+          setPlainText(t);
+          QTextCursor c = textCursor();
+          c.setPosition(std::min<int>(caret, int(t.size())));
+          setTextCursor(c);
+        }
         break;
       }
       case WindowChange::EditSelection: {

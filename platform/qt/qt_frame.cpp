@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <optional>
@@ -167,6 +168,16 @@ class Frame final : public QWidget, public LayerWidget {
     if (dx == 0 && dy == 0) return;
     const ActionScope scope;
     user::MoveTo(Hwnd(), {window.left, window.top, window.right + dx, window.bottom + dy});
+  }
+  void moveEvent(QMoveEvent*) override {
+    if (IsSyncing() || !isWindow()) return;
+    RECT window{};
+    GetWindowRect(Hwnd(), &window);
+    const QPoint at = pos();
+    if (at.x() == window.left && at.y() == window.top) return;
+    const ActionScope scope;
+    user::MoveTo(Hwnd(), {at.x(), at.y(), at.x() + (window.right - window.left),
+                          at.y() + (window.bottom - window.top)});
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -182,6 +184,39 @@ TEST_F(QtControlsTest, WaitCursorAndClipboardFollowTheLayer) {
   QGuiApplication::clipboard()->setText("0.25");
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
   EXPECT_EQ(GetClipboardText(), "0.25");
+}
+
+// The OK button of an editing window destroys its own window from inside the click.
+LRESULT SelfClosingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    CreateWindow("button", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 26, hwnd,
+                 ChildId(IDOK), HINSTANCE{}, nullptr);
+    return 0;
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    DestroyWindow(hwnd);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(QtControlsTest, WindowDestroyedFromItsOwnButtonClickGoesAwayCleanly) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = SelfClosingProc;
+  wc.lpszClassName = "QtTestSelfClosing";
+  ASSERT_TRUE(RegisterClass(wc));
+  const HWND hwnd = CreateWindow("QtTestSelfClosing", "Acronyms", WS_OVERLAPPEDWINDOW, 30, 30, 200,
+                                 100, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  qttest::Settle();
+  QPointer<QWidget> window = qtbackend::WidgetOf(hwnd);
+  auto* ok = dynamic_cast<QPushButton*>(qtbackend::WidgetOf(GetDlgItem(hwnd, IDOK)));
+  ASSERT_TRUE(window && ok);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_FALSE(window->isVisible());
+  qttest::Settle();
+  EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace
