@@ -8,4 +8,4 @@ shift || true
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "$@"
 cmake --build "$build" -j "$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
