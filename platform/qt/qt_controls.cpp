@@ -60,14 +60,13 @@ class LineEdit final : public QLineEdit, public LayerWidget {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
       if (IsSyncing()) return;
       const ActionScope scope;
-      const int cursor = cursorPosition();
       const HWND h = Hwnd();
+      // The layer selects all to replace it; the widget keeps the user's caret meanwhile.
+      typing_ = true;
       user::ReplaceText(h, FromQString(text));
       if (!IsWindow(h)) return;
-      // Typing replaced the whole text in the layer; the caret stays where the user is.
-      const SyncGuard guard;
-      setCursorPosition(cursor);
-      SendMessage(h, EM_SETSEL, WPARAM(cursor), LPARAM(cursor));
+      typing_ = false;
+      TellSelection();
     });
     connect(this, &QLineEdit::selectionChanged, this, [this] { TellSelection(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { TellSelection(); });
@@ -85,6 +84,7 @@ class LineEdit final : public QLineEdit, public LayerWidget {
         break;
       }
       case WindowChange::EditSelection: {
+        if (typing_) break;
         DWORD start = 0;
         DWORD end = 0;
         SendMessage(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -118,7 +118,8 @@ class LineEdit final : public QLineEdit, public LayerWidget {
   }
   // The layer keeps the selection too: the program's cut, copy and paste act on it.
   void TellSelection() {
-    if (IsSyncing()) return;
+    // Qt moves the caret before it reports the new text; see the multi-line edit.
+    if (IsSyncing() || text() != TextOf(Hwnd())) return;
     const auto [start, end] = Selection();
     const SyncGuard guard;
     SendMessage(Hwnd(), EM_SETSEL, WPARAM(start), LPARAM(end));
@@ -132,6 +133,7 @@ class LineEdit final : public QLineEdit, public LayerWidget {
     const auto limit = SendMessage(Hwnd(), EM_GETLIMITTEXT, 0, 0);
     if (limit > 0 && limit < 32767) setMaxLength(int(limit));
   }
+  bool typing_ = false;
 };
 
 // Positions in the layer count "\r\n" as two characters, in the widget '\n' as one.
@@ -149,8 +151,12 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
       if (IsSyncing()) return;
       const ActionScope scope;
       const HWND h = Hwnd();
+      // The layer selects all to replace it; the widget keeps the user's caret meanwhile.
+      typing_ = true;
       user::ReplaceText(h, FromQString(ForLayer(toPlainText(), crlf_)));
-      if (IsWindow(h)) TellSelection();
+      if (!IsWindow(h)) return;
+      typing_ = false;
+      TellSelection();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { TellSelection(); });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { TellSelection(); });
@@ -180,6 +186,7 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
         break;
       }
       case WindowChange::EditSelection: {
+        if (typing_) break;
         DWORD start = 0;
         DWORD end = 0;
         SendMessage(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -219,7 +226,9 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
             DWORD(LayerPosition(shown, c.selectionEnd(), crlf_))};
   }
   void TellSelection() {
-    if (IsSyncing()) return;
+    // Qt moves the caret before it reports the new text; the layer hears of the caret once
+    // it holds that text, or it would clamp the caret into the old one.
+    if (IsSyncing() || ForLayer(toPlainText(), crlf_) != TextOf(Hwnd())) return;
     const auto [start, end] = LayerSelection();
     const SyncGuard guard;
     SendMessage(Hwnd(), EM_SETSEL, WPARAM(start), LPARAM(end));
@@ -232,6 +241,7 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
                                                     : Qt::ScrollBarAsNeeded);
   }
   bool crlf_ = true;
+  bool typing_ = false;
 };
 
 // Buttons never change their own check state: the layer does (automatic kinds) or the program

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -217,6 +218,32 @@ TEST_F(QtControlsTest, WindowDestroyedFromItsOwnButtonClickGoesAwayCleanly) {
   EXPECT_FALSE(window->isVisible());
   qttest::Settle();
   EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(QtControlsTest, MultiLineEditKeepsTheProgramsLineEndsWhileTheUserTypes) {
+  const HWND edit = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL, 0,
+                                 0, 300, 120, panel_, ChildId(20), HINSTANCE{}, nullptr);
+  SetWindowText(edit, "n 2\r\nm 1\r\n");
+  auto* widget = dynamic_cast<QPlainTextEdit*>(qtbackend::WidgetOf(edit));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->toPlainText(), "n 2\nm 1\n");
+  seen_.messages.clear();
+
+  widget->setFocus();
+  widget->moveCursor(QTextCursor::End);
+  QTest::keyClicks(widget, "l 0");
+  QTest::keyClick(widget, Qt::Key_Return);
+  EXPECT_EQ(GetWindowText(edit), "n 2\r\nm 1\r\nl 0\r\n");
+  const std::string change = "command 20:" + std::to_string(EN_CHANGE);
+  EXPECT_EQ(std::count(seen_.messages.begin(), seen_.messages.end(), change), 4);
+
+  // The layer's selection follows the caret, so the program's Copy takes what the user marked.
+  widget->selectAll();
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, DWORD(GetWindowTextLength(edit)));
 }
 
 }  // namespace
