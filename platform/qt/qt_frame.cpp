@@ -169,6 +169,15 @@ class Frame final : public QWidget, public LayerWidget {
     const ActionScope scope;
     user::MoveTo(Hwnd(), {window.left, window.top, window.right + dx, window.bottom + dy});
   }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    // The user brought the window to the front: the layer's active window follows.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() &&
+        !IsSyncing() && GetActiveWindow() != Hwnd()) {
+      const ActionScope scope;
+      SetActiveWindow(Hwnd());
+    }
+  }
   void moveEvent(QMoveEvent*) override {
     if (IsSyncing() || !isWindow()) return;
     RECT window{};

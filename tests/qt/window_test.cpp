@@ -245,6 +245,8 @@ TEST_F(QtWindowTest, UnownedBoxLeavesAnotherWindowUsable) {
     auto* edit = qobject_cast<QLineEdit*>(qtbackend::WidgetOf(cell));
     ASSERT_NE(edit, nullptr);
     edit->window()->activateWindow();
+    // The layer learns which window the user brought forward.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return GetActiveWindow() == popup; }, 2000));
     edit->selectAll();
     QTest::keyClicks(edit, "2.5");
     typedWhileWaiting = GetWindowText(cell) == "2.5" && box->isVisible() && edit->isVisible();
