@@ -21,10 +21,6 @@
 namespace qtbackend {
 namespace {
 
-DWORD StyleOf(HWND hwnd) {
-  return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
-}
-
 QString TextOf(HWND hwnd) {
   return ToQString(GetWindowText(hwnd));
 }
@@ -481,24 +477,15 @@ class ProgressBar final : public QProgressBar, public LayerWidget {
   }
 };
 
-bool Is(std::string_view cls, std::string_view builtin) {
-  if (cls.size() != builtin.size()) return false;
-  for (std::size_t i = 0; i < cls.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(cls[i])) != builtin[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 LayerWidget* CreateControlWidget(HWND hwnd, QWidget* parent) {
-  const std::string cls = GetClassName(hwnd);
   const DWORD style = StyleOf(hwnd);
-  if (Is(cls, EDIT_CLASS)) {
+  if (ClassIs(hwnd, EDIT_CLASS)) {
     if (style & ES_MULTILINE) return new MultiLineEdit(hwnd, parent);
     return new LineEdit(hwnd, parent);
   }
-  if (Is(cls, BUTTON_CLASS)) {
+  if (ClassIs(hwnd, BUTTON_CLASS)) {
     switch (style & BS_TYPEMASK) {
       case BS_CHECKBOX:
       case BS_AUTOCHECKBOX:
@@ -512,10 +499,10 @@ LayerWidget* CreateControlWidget(HWND hwnd, QWidget* parent) {
         return new PushButton(hwnd, parent);
     }
   }
-  if (Is(cls, STATIC_CLASS)) return new Static(hwnd, parent);
-  if (Is(cls, LISTBOX_CLASS)) return new ListBox(hwnd, parent);
-  if (Is(cls, SCROLLBAR_CLASS)) return new ScrollBarControl(hwnd, parent);
-  if (Is(cls, PROGRESS_CLASS)) return new ProgressBar(hwnd, parent);
+  if (ClassIs(hwnd, STATIC_CLASS)) return new Static(hwnd, parent);
+  if (ClassIs(hwnd, LISTBOX_CLASS)) return new ListBox(hwnd, parent);
+  if (ClassIs(hwnd, SCROLLBAR_CLASS)) return new ScrollBarControl(hwnd, parent);
+  if (ClassIs(hwnd, PROGRESS_CLASS)) return new ProgressBar(hwnd, parent);
   return nullptr;
 }
 

@@ -21,10 +21,6 @@
 namespace qtbackend {
 namespace {
 
-DWORD StyleOf(HWND hwnd) {
-  return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
-}
-
 std::optional<WPARAM> VirtualKey(int key) {
   switch (key) {
     case Qt::Key_Return:

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -39,15 +41,6 @@ void ScheduleFlush() {
   QTimer::singleShot(0, [] { FlushGraveyard(); });
 }
 
-bool ClassIs(HWND hwnd, std::string_view name) {
-  const std::string cls = GetClassName(hwnd);
-  if (cls.size() != name.size()) return false;
-  for (std::size_t i = 0; i < cls.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(cls[i])) != name[i]) return false;
-  }
-  return true;
-}
-
 // IsWindowVisible also looks at the ancestors; Qt does that part itself.
 bool OwnVisibleFlag(HWND hwnd) {
   return (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -75,6 +68,18 @@ LayerWidget* Create(HWND hwnd) {
 }
 
 }  // namespace
+
+DWORD StyleOf(HWND hwnd) {
+  return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+}
+
+bool ClassIs(HWND hwnd, std::string_view lowerCaseName) {
+  const std::string cls = GetClassName(hwnd);
+  return cls.size() == lowerCaseName.size() &&
+         std::equal(cls.begin(), cls.end(), lowerCaseName.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
 
 void LayerWidget::Sync(WindowChange change) {
   switch (change) {

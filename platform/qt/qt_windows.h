@@ -8,6 +8,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/types.h"
@@ -40,6 +41,11 @@ class LayerWidget {
  private:
   HWND hwnd_;
 };
+
+// The window's style bits, and whether its class is the built-in `lowerCaseName` (class names
+// compare ignoring case).
+DWORD StyleOf(HWND hwnd);
+bool ClassIs(HWND hwnd, std::string_view lowerCaseName);
 
 // The widget of `hwnd`, or nullptr.
 QWidget* WidgetOf(HWND hwnd);
