@@ -18,6 +18,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/resource.h"
+#include "platform/user.h"
 #include "platform/window.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -307,6 +308,26 @@ TEST_F(QtWindowTest, PaintUnderThePlotMappingLandsOnTheWidgetAndFollowsAResize) 
   });
   check("plot_window_wider");
   DestroyWindow(plot);
+}
+
+TEST_F(QtWindowTest, OwnedBoxIsModalToItsOwnerOnly) {
+  const HWND hwnd = CreateMain();
+  bool ownerBlocked = false;
+  qttest::WhenIdle([&] {
+    auto* box = qttest::TopLevel<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->parentWidget(), qtbackend::WidgetOf(hwnd));
+    // The owner takes no command while its box waits.
+    ownerBlocked = !user::ChooseMenuItem(hwnd, kWarnings) && main_.warnings;
+    box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_EQ(MessageBox(hwnd, "Save current changes in (untitled)?", "Pelki",
+                       MB_YESNOCANCEL | MB_ICONQUESTION),
+            IDYES);
+  EXPECT_TRUE(ownerBlocked);
+  EXPECT_TRUE(IsWindowEnabled(hwnd));
+  DestroyWindow(hwnd);
 }
 
 }  // namespace
