@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -222,6 +223,63 @@ TEST_F(QtDialogTest, ControlsSitAtTheirTemplateRectanglesWithoutOverlapping) {
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   RunDialog();
+}
+
+// A dialog whose automatic box opens the same dialog again over it, and at the second level a
+// message box over that one.
+std::vector<std::string> g_nesting;
+
+DLGPROC NestingProc(int depth) {
+  return [depth](HWND hDlg, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      g_nesting.push_back("open " + std::to_string(depth));
+      return TRUE;
+    }
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return FALSE;
+    if (LOWORD(wParam) == kAutoBox) {
+      if (depth < 2) {
+        DialogBox(HINSTANCE{}, "QTTESTOPTIONS", hDlg, NestingProc(depth + 1));
+      } else {
+        g_nesting.push_back("box " + std::to_string(MessageBox(hDlg, "Nested", "Pelki", MB_OK)));
+      }
+    } else if (LOWORD(wParam) == IDOK) {
+      g_nesting.push_back("close " + std::to_string(depth));
+      EndDialog(hDlg, depth);
+    }
+    return TRUE;
+  };
+}
+
+QAbstractButton* Button(QDialog& dialog, const QString& text) {
+  return ChildWithText<QAbstractButton>(dialog, text);
+}
+
+TEST_F(QtDialogTest, BoxInsideADialogInsideADialogUnwindsInOrder) {
+  g_nesting.clear();
+  qttest::WhenIdle([&] {
+    QDialog* first = qttest::TopLevel<QDialog>();
+    ASSERT_NE(first, nullptr);
+    qttest::WhenIdle([&, first] {
+      QDialog* second = qttest::TopLevel<QDialog>();
+      ASSERT_TRUE(second && second != first);
+      EXPECT_EQ(second->parentWidget(), first);
+      EXPECT_EQ(second->windowModality(), Qt::WindowModal);
+      qttest::WhenIdle([] {
+        auto* box = qttest::TopLevel<QMessageBox>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(ModalDepth(), 3);
+        box->button(QMessageBox::Ok)->click();
+      });
+      Button(*second, "Automatic box")->click();
+      Button(*second, "OK")->click();
+    });
+    Button(*first, "Automatic box")->click();
+    Button(*first, "OK")->click();
+  });
+  EXPECT_EQ(DialogBox(HINSTANCE{}, "QTTESTOPTIONS", HWND{}, NestingProc(1)), 1);
+  EXPECT_EQ(g_nesting,
+            (std::vector<std::string>{"open 1", "open 2", "box 1", "close 2", "close 1"}));
+  EXPECT_EQ(ModalDepth(), 0);
 }
 
 }  // namespace
