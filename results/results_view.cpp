@@ -139,7 +139,7 @@ ResultsView TakeResultsView() {
   v.nResStates = std::max(model.n, 0);
   v.nResControls = std::max(model.m, 0);
   v.nResParams = std::max(model.np, 0);
-  v.nResLastPeriod = model.nPeriods - 1;
+  v.nResLastPeriod = std::max(model.nPeriods - 1, -1);  // -1: no periods at all
   v.stateAcronyms = CopyLabels(model.lpszStateAcronyms, v.nResStates);
   v.controlAcronyms = CopyLabels(model.lpszControlAcronyms, v.nResControls);
   v.paramAcronyms = CopyLabels(model.lpszParamAcronyms, v.nResParams);
@@ -176,9 +176,9 @@ void MeasureResultsView(ResultsView& v) {
   // The strips are at least as large as their captions, so none is cut off at its end.
   const CaptionSizes rule = RuleCaptionSizes(v);
   v.cyHorzAcr = 2 * v.cyLine + 5;
-  v.cxHorzAcr = std::max(rule.cxHorz, horz.right + v.cxChar);
+  v.cxHorzAcr = std::max({rule.cxHorz, horz.right + v.cxChar, 0});
   v.cxVertAcr = kVertAcrWidth;
-  v.cyVertAcr = std::max(rule.cyVert, vert.bottom + v.cyLine);
+  v.cyVertAcr = std::max({rule.cyVert, vert.bottom + v.cyLine, 0});
 
   // The maxima cover the whole body and both caption strips.
   int h = 0, vv = 0;
