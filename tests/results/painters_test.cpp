@@ -166,6 +166,47 @@ TEST_F(PaintersTest, ParameterBlockOfOneCompareMethod) {
   }
 }
 
+// Three methods (CEWO, OLF, OLIN), T = 0, moved true parameters: each method's estimate and
+// true value beside (rows) or under (columns) each other.
+TEST_F(PaintersTest, ThreeMethodsWithMovedParameters) {
+  for (const bool columns : {false, true}) {
+    ResetModelStore();
+    MakeModel({.n = 1, .m = 1, .np = 1, .T = 0, .iPolicyToParam = 407});
+    model.bPeriodsAsRows = columns ? 0 : 1;
+    model.bPeriodsAsColumns = columns ? 1 : 0;
+    model.xsCeWo[1][0] = 1;
+    model.xsOlf[1][0] = 2;
+    model.xsOlfIn[1][0] = 3;
+    model.thetasCeWo[1][0] = 4;
+    model.thetatrueCeWo[1][0] = 5;
+    model.thetasOlf[1][0] = 6;
+    model.thetatrueOlf[1][0] = 7;
+    model.thetasOlfIn[1][0] = 8;
+    model.thetatrueOlfIn[1][0] = 9;
+    resultsState.bShowParameters = 1;
+    solveState.iMethodSel = 3364;
+    const std::vector<std::string> rows = {At(Num(1), 90, 58),   At(Num(2), 186, 58),
+                                           At(Num(3), 282, 58),  At("  Criterion CEWO =", 90, 90),
+                                           At(Num(0), 250, 90),  At("  Criterion OLF =", 90, 106),
+                                           At(Num(0), 250, 106), At("  Criterion OLIN =", 90, 122),
+                                           At(Num(0), 250, 122), At(Num(4), 858, 58),
+                                           At(Num(5), 954, 58),  At(Num(6), 1050, 58),
+                                           At(Num(7), 1146, 58), At(Num(8), 1242, 58),
+                                           At(Num(9), 1338, 58)};
+    // Columns: a variable takes K + 1 = 4 lines; the controls have no period; the parameter's
+    // method lines are three apart (est, true, blank).
+    const std::vector<std::string> cols = {At(Num(1), 90, 74),   At(Num(2), 90, 90),
+                                           At(Num(3), 90, 106),  At("  Criterion CEWO =", 90, 266),
+                                           At(Num(0), 250, 266), At("  Criterion OLF =", 90, 282),
+                                           At(Num(0), 250, 282), At("  Criterion OLIN =", 90, 298),
+                                           At(Num(0), 250, 298), At(Num(4), 90, 346),
+                                           At(Num(5), 90, 362),  At(Num(6), 90, 394),
+                                           At(Num(7), 90, 410),  At(Num(8), 90, 442),
+                                           At(Num(9), 90, 458)};
+    EXPECT_THAT(PaintBody(), ElementsAreArray(columns ? cols : rows)) << columns;
+  }
+}
+
 TEST_F(PaintersTest, DeterministicSelectionsHaveNoParameterBlock) {
   MakeModel({.n = 1, .m = 1, .np = 1, .T = 1});
   resultsState.bShowParameters = 1;

@@ -99,6 +99,32 @@ TEST_F(WindowTest, TwelvePeriodsRowCaptionsLeaveBlankLinesAfterTheFifthAndTenth)
     EXPECT_THAT(Screen(hwnd), Contains(At(Num(t + 0.5), 90, 58 + 16 * (t + t / 5)))) << t;
 }
 
+TEST_F(WindowTest, PeriodsAsColumnsCaptionsOfTwoMethodsWithEverything) {
+  MakeModel({.n = 1, .m = 1, .np = 1, .T = 1, .iPolicyToParam = 407});
+  model.bPeriodsAsRows = 0;
+  model.bPeriodsAsColumns = 1;
+  resultsState.bShowDesired = 1;
+  resultsState.bShowParameters = 1;
+  solveState.iMethodSel = 3336;  // CE-OLF
+  const HWND hwnd = Open();
+  EXPECT_EQ(
+      Screen(View(hwnd).hwndHorzAcr),
+      (std::vector<std::string>{At("Time Periods", 2, 2), At(" p0 ", 112, 2), At(" p1 ", 208, 2)}));
+  EXPECT_EQ(Screen(View(hwnd).hwndVertAcr),
+            (std::vector<std::string>{
+                At("States", 2, 2), At("  x1 ", 2, 18), At("    CE", 2, 34), At("    OLF", 2, 50),
+                At("    des", 2, 66), At("Controls", 2, 98), At("  u1 ", 2, 114),
+                At("    CE", 2, 130), At("    OLF", 2, 146), At("    des", 2, 162),
+                At("Parameters", 2, 258), At("  th1 ", 2, 274), At("    CE est", 2, 290),
+                At("    CE true", 2, 306), At("    OLF est", 2, 338), At("    OLF true", 2, 354)}));
+  // Each body line stands on its caption line (the strip starts 37 pixels down); the whole
+  // body, as the client shows only its top.
+  const std::vector<std::string> body = PaintBody();
+  EXPECT_THAT(body, Contains(At(Num(0), 90, 37 + 34 + 3)));   // CE state
+  EXPECT_THAT(body, Contains(At(Num(0), 90, 37 + 306 + 3)));  // CE true parameter
+  EXPECT_THAT(body, Contains(At(Num(0), 90, 37 + 354 + 3)));  // OLF true parameter
+}
+
 TEST_F(WindowTest, ScrollingClampsAndPagesNeverGoBackwards) {
   MakeQlp(50);
   const HWND hwnd = Open();
