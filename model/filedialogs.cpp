@@ -41,8 +41,8 @@ bool GetMatrixOpenFileName(HWND hwnd, std::string& path, std::string& title) {
   return Run(hwnd, path, title, {{"Matrix Files (*.pma)", " *.pma"}, kAllFiles}, false);
 }
 
-void GetDebugSaveFileName(HWND hwnd, std::string& path, std::string& title) {
-  Run(hwnd, path, title, {{"Debug Files (*.dbg)", " *.dbg "}, kAllFiles}, true);
+bool GetDebugSaveFileName(HWND hwnd, std::string& path, std::string& title) {
+  return Run(hwnd, path, title, {{"Debug Files (*.dbg)", " *.dbg "}, kAllFiles}, true);
 }
 
 bool GetModelSaveFileName(HWND hwnd, std::string& path, std::string& title) {

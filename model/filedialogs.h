@@ -25,5 +25,6 @@ bool GetMatrixOpenFileName(HWND hwnd, std::string& path, std::string& title);
 bool GetModelSaveFileName(HWND hwnd, std::string& path, std::string& title);
 bool GetPelkSaveFileName(HWND hwnd, std::string& path, std::string& title);
 bool GetQlpSaveFileName(HWND hwnd, std::string& path, std::string& title);
-// The debug file's chooser has no result: the caller goes on with whatever `path` holds.
-void GetDebugSaveFileName(HWND hwnd, std::string& path, std::string& title);
+// The debug file's chooser: true when the user chose a file, so that a cancelled choice can
+// end the command; a caller that goes on regardless finds the previous name in `path`.
+bool GetDebugSaveFileName(HWND hwnd, std::string& path, std::string& title);

@@ -1,0 +1,83 @@
+// The command table of the main window: each menu id mapped to its action, after the two
+// rules every command passes: no store change while another command is in progress, and no
+// model command while the store is empty.
+#include "shell/commands.h"
+
+#include "platform/menu.h"
+#include "platform/messagebox.h"
+#include "platform/window.h"
+#include "shell/command_ids.h"
+#include "shell/file_commands.h"
+#include "shell/mainwindow.h"
+#include "shell/other_commands.h"
+#include "shell/solve_commands.h"
+
+namespace {
+
+// Counts a menu command for as long as it runs.
+class CommandScope {
+ public:
+  CommandScope() { ++mainWindow.nCommandDepth; }
+  ~CommandScope() { --mainWindow.nCommandDepth; }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+};
+
+bool InRange(UINT id, UINT first, UINT last) {
+  return id >= first && id <= last;
+}
+
+bool RefuseWithoutModel(HWND hwnd, UINT id) {
+  if (!NeedsModel(id) || mainWindow.bModelOpen == 1) return false;
+  MessageBox(hwnd, "A model must be opened or created first (File: Open or File: New).", szAppName,
+             MB_OK | MB_ICONEXCLAMATION);
+  return true;
+}
+
+// The commands of the table; false for an id that the table does not handle.
+bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
+  result = 0;
+  if (RunFileCommand(hwnd, id, result)) return true;
+  if (RunSolveCommand(hwnd, id)) return true;
+  return RunOtherCommand(hwnd, id);
+}
+
+}  // namespace
+
+bool ChangesStore(UINT id) {
+  using namespace cmd;
+  return id == kNew || id == kOpen || id == kClear || id == kExit || id == kImportQlp ||
+         id == kImportPelk || InRange(id, kFirstImportMatrix, kLastImportMatrix) ||
+         InRange(id, kFirstExample, kLastExample) ||
+         InRange(id, kFirstTransformation, kLastTransformation) || id == kSize ||
+         (InRange(id, kSolveQlp, kDbgStochMeasError) && id != 139 && id != 144);
+}
+
+bool NeedsModel(UINT id) {
+  using namespace cmd;
+  return id == kSave || id == kSaveAs || id == kExportQlp || id == kExportPelk ||
+         InRange(id, kFirstImportMatrix, kLastImportMatrix) || InRange(id, kSize, kPolicyToParam) ||
+         InRange(id, kFirstTransformation, kLastTransformation) ||
+         InRange(id, kSolveQlp, kDbgStochMeasError) || InRange(id, kPlotSingle, kResultsPrint);
+}
+
+bool RefuseWhileBusy() {
+  if (mainWindow.nCommandDepth == 0) return false;
+  MessageBox(HWND{}, "Please finish the current command first.", szAppName, MB_OK);
+  return true;
+}
+
+LRESULT MainCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (ChangesStore(id) && RefuseWhileBusy()) return 0;
+  if (RefuseWithoutModel(hwnd, id)) return 0;
+  LRESULT result = 0;
+  bool handled = false;
+  {
+    const CommandScope scope;
+    handled = RunCommand(hwnd, id, result);
+  }
+  UpdateMenuStates(hwnd);
+  if (!handled) return DefWindowProc(hwnd, message, wParam, lParam);
+  return result;
+}

@@ -1,0 +1,17 @@
+#include "matrix/debugprint.h"
+#include "model/filedialogs.h"
+#include "platform/messagebox.h"
+#include "shell/mainwindow.h"
+
+int DebugFilePrompt(HWND hwnd) {
+  MainWindowState& w = mainWindow;
+  MessageBox(hwnd, "Please provide debug file name in the following dialog box.", szAppName, MB_OK);
+  // A cancelled dialog ends the command before anything is deleted.
+  if (!GetDebugSaveFileName(hwnd, w.szDebugFile, w.szDebugFileTitle)) return 0;
+  // Closes a file still open from an earlier command, deletes the chosen one and opens it anew.
+  if (OpenDebugFile(w.szDebugFile) == 0) {
+    ShowFileMessage(hwnd, "Could not write file %s", w.szDebugFileTitle);
+    return 0;
+  }
+  return 1;
+}

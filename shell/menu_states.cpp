@@ -1,0 +1,40 @@
+#include <array>
+
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "shell/command_ids.h"
+#include "shell/mainwindow.h"
+
+namespace {
+
+// The model commands the program offers now; the others stay grayed in the menu resource
+// until they are built.
+constexpr std::array kModelCommands = {
+    cmd::kSave,
+    cmd::kSaveAs,
+    cmd::kSolveQlp,
+    cmd::kSolveQlpPrint,
+    cmd::kSolveOlf,
+    cmd::kSolveOlfPrint,
+    cmd::kUpdDeterministic,
+    cmd::kUpdStochWithUp,
+    cmd::kUpdStochMeasError,
+    cmd::kDbgDeterministic,
+    cmd::kDbgStochWithUp,
+    cmd::kDbgStochMeasError,
+    cmd::kDisplay,
+    cmd::kResultsPrint,
+};
+
+}  // namespace
+
+void UpdateMenuStates(HWND hwnd) {
+  const HMENU bar = GetMenu(hwnd);
+  if (bar == HMENU{}) return;
+  const UINT state = mainWindow.bModelOpen == 1 ? MF_ENABLED : MF_GRAYED;
+  for (const UINT id : kModelCommands) {
+    if ((GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) != (state & MF_GRAYED)) {
+      EnableMenuItem(bar, id, MF_BYCOMMAND | state);
+    }
+  }
+}
