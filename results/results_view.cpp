@@ -127,7 +127,7 @@ std::map<HWND, std::unique_ptr<ResultsView>>& Views() {
 ResultsView TakeResultsView() {
   ResultsView v;
   v.iMethodSel = solveState.iMethodSel;
-  v.nDisplayMethods = resultsState.nDisplayMethods;
+  v.nDisplayMethods = std::clamp<int>(resultsState.nDisplayMethods, 0, 3);
   v.lpszDisplayMethod = {std::string(resultsState.lpszDisplayMethod1),
                          std::string(resultsState.lpszDisplayMethod2),
                          std::string(resultsState.lpszDisplayMethod3)};
@@ -206,10 +206,4 @@ void AdoptResultsView(HWND hwnd, std::unique_ptr<ResultsView> view) {
 
 void ReleaseResultsView(HWND hwnd) {
   Views().erase(hwnd);
-}
-
-int OpenResultsViewCount() {
-  int count = 0;
-  for (const auto& entry : Views()) count += IsWindow(entry.first) ? 1 : 0;
-  return count;
 }

@@ -70,4 +70,3 @@ ResultsView* FindResultsView(HWND hwnd);
 // The registry of the views of open results windows (the window procedures keep it).
 void AdoptResultsView(HWND hwnd, std::unique_ptr<ResultsView> view);
 void ReleaseResultsView(HWND hwnd);
-int OpenResultsViewCount();

@@ -2,8 +2,11 @@
 // caption strips, saved as screenshots under the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QDialog>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include "matrix/arrays.h"
@@ -15,6 +18,8 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/window.h"
+#include "results/displays_dialog.h"
+#include "results/prefresults_dialog.h"
 #include "results/results_state.h"
 #include "results/results_view.h"
 #include "results/results_window.h"
@@ -113,6 +118,49 @@ TEST_F(ResultsQtTest, QlpResultsWindowShowsBodyAndCaptions) {
   qttest::Settle();
   qttest::SaveScreenshot(*window, "results_window_qlp_scrolled");
   DestroyWindow(hwnd);
+}
+
+// The button of `dialog` whose text is `text`, or nullptr.
+QAbstractButton* Button(QDialog& dialog, const QString& text) {
+  for (auto* b : dialog.findChildren<QAbstractButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+TEST_F(ResultsQtTest, DisplaysDialogPicksACombinationWithTheMouse) {
+  MakeQlpResult();
+  qttest::WhenIdle([] {
+    auto* dialog = qttest::TopLevel<QDialog>();
+    ASSERT_NE(dialog, nullptr);
+    qttest::SaveScreenshot(*dialog, "displays_dialog");
+    QAbstractButton* pair = Button(*dialog, "CE-OLF");
+    QAbstractButton* ok = Button(*dialog, "OK");
+    ASSERT_TRUE(pair && ok);
+    QTest::mouseClick(pair, Qt::LeftButton);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  CmdDisplay(HWND{});
+  EXPECT_EQ(solveState.iMethodSel, 3336);
+  EXPECT_EQ(resultsState.lpszDisplayMethod2, "OLF");
+  EXPECT_TRUE(IsWindow(resultsState.hwndResults));
+  DestroyWindow(resultsState.hwndResults);
+}
+
+TEST_F(ResultsQtTest, PrefResultsDialogSwitchesTheLayout) {
+  qttest::WhenIdle([] {
+    auto* dialog = qttest::TopLevel<QDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Preferences for Results");
+    qttest::SaveScreenshot(*dialog, "prefresults_dialog");
+    QAbstractButton* columns = Button(*dialog, "Columns");
+    QAbstractButton* ok = Button(*dialog, "OK");
+    ASSERT_TRUE(columns && ok);
+    QTest::mouseClick(columns, Qt::LeftButton);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  CmdPrefResults(HWND{});
+  EXPECT_EQ(model.bPeriodsAsColumns, 1);
+  EXPECT_EQ(model.bPeriodsAsRows, 0);
 }
 
 }  // namespace
