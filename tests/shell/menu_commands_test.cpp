@@ -83,6 +83,26 @@ TEST_F(MenuCommandsTest, TheEditTextIsAChangeAndASolveIsNot) {
   EXPECT_EQ(mainWindow.bNeedSave, 1);
 }
 
+TEST_F(MenuCommandsTest, AResultsLayoutChangedInThePreferencesIsAChangeToSave) {
+  struct Case {
+    int radio;
+    int button;
+    int needSave;
+  };
+  for (const Case c : {Case{3454, IDOK, 1}, Case{3454, IDCANCEL, 0}, Case{3450, IDOK, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.radio << " " << c.button);
+    Start(CopyOfExample("model.plk"));
+    headless::ExpectDialog("PrefResults", [c](HWND hDlg) {
+      headless::Click(hDlg, c.radio);
+      headless::Click(hDlg, c.button);
+    });
+    EXPECT_TRUE(Choose(cmd::kPrefResults));
+    EXPECT_EQ(mainWindow.bNeedSave, c.needSave);
+    ResetAll();
+    ResetProgramState();
+  }
+}
+
 TEST_F(MenuCommandsTest, CommandsWithoutAnActionOfTheirOwnShowTheirBoxes) {
   struct Case {
     UINT id;
