@@ -4,6 +4,7 @@
 #include "matrix/machineeps.h"
 #include "model/store.h"
 #include "platform/metrics.h"
+#include "results/results_state.h"
 #include "solvers/solve_state.h"
 
 Settings settings;
@@ -73,16 +74,6 @@ void SetQlpDebugDefaults() {
   f.bQlpDbgJ = f.bDefQlpDbgJ;
 }
 
-void SetResultsLayout() {
-  model.bResultsOut = 1;
-  model.bResultsDebugPrint = 0;
-  model.bPeriodsAsColumns = 0;
-  model.bPeriodsAsRows = 1;
-  model.bResultsShowOpt = 1;
-  model.bResultsOptDes = 0;
-  model.bResultsFullTable = 0;
-}
-
 void SetRememberedChoices() {
   Settings& s = settings;
   s.iPlotVarKind = 2150;
@@ -122,7 +113,8 @@ int InitSettings() {
   settings.dMachineEps = meps();
   settings.iSeedJx = 27;
   settings.fSeedBrens = 0.5F;
-  SetResultsLayout();
+  // The results layout and selection, owned by the results layer.
+  InitResultsSettings();
   settings.iDefNumberFormat = 770;
   settings.bAskScenario = 0;
   settings.bWarningMessages = 1;

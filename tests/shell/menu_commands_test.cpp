@@ -83,6 +83,19 @@ TEST_F(MenuCommandsTest, TheEditTextIsAChangeAndASolveIsNot) {
   EXPECT_EQ(mainWindow.bNeedSave, 1);
 }
 
+TEST_F(MenuCommandsTest, TypingPastTheEditLimitSaysTheEditIsOutOfSpace) {
+  Start();
+  TypeInEdit(std::string(31999, 'a'));
+  headless::ExpectBox([](const ShownBox& box) {
+    EXPECT_EQ(box.text, "Edit control out of space.");
+    EXPECT_EQ(box.caption, "Pelki");
+    EXPECT_EQ(box.type, MB_ICONHAND);
+    return IDOK;
+  });
+  TypeInEdit("bc");
+  EXPECT_EQ(GetWindowTextLength(mainWindow.hwndEdit), 32000);
+}
+
 TEST_F(MenuCommandsTest, AResultsLayoutChangedInThePreferencesIsAChangeToSave) {
   struct Case {
     int radio;

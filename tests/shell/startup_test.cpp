@@ -102,9 +102,11 @@ TEST_F(StartupTest, WithoutACommandLineTheMainWindowIsUntitledAndEveryValueIsAtI
   // The edit control fills the client area and takes 32000 characters.
   RECT client, edit;
   GetClientRect(hwnd, &client);
-  GetClientRect(mainWindow.hwndEdit, &edit);
+  GetWindowRect(mainWindow.hwndEdit, &edit);
   EXPECT_EQ(GetParent(mainWindow.hwndEdit), hwnd);
   EXPECT_GT(client.right, 0);
+  EXPECT_EQ(edit.right - edit.left, client.right);
+  EXPECT_EQ(edit.bottom - edit.top, client.bottom);
   EXPECT_EQ(SendMessage(mainWindow.hwndEdit, EM_GETLIMITTEXT, 0, 0), 32000);
   EXPECT_TRUE(mainWindow.szFileName.empty());
   EXPECT_EQ(mainWindow.bNeedSave, 0);
