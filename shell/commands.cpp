@@ -50,7 +50,7 @@ bool ChangesStore(UINT id) {
          id == kImportPelk || InRange(id, kFirstImportMatrix, kLastImportMatrix) ||
          InRange(id, kFirstExample, kLastExample) ||
          InRange(id, kFirstTransformation, kLastTransformation) || id == kSize ||
-         (InRange(id, kSolveQlp, kDbgStochMeasError) && id != 139 && id != 144);
+         (InRange(id, kSolveQlp, kDbgStochMeasError));
 }
 
 bool NeedsModel(UINT id) {
