@@ -16,7 +16,7 @@ bool AddOne(int& count, SizeText& text, bool (*add)(int)) {
 
 // The count goes down by one, the dialog asks for the element, and the routine gets the count
 // before (it puts the count back when it removes nothing).
-bool DeleteOne(HWND hwnd, int& count, SizeText& text, const DeleteElemDialog& deleteElem,
+bool DeleteOne(HWND hwnd, int& count, SizeText& text, const DeleteElemRunner& deleteElem,
                bool (*remove)(HWND, int, DeleteElemChoice&)) {
   const int old = count;
   SetCount(count, text, old - 1);
@@ -46,30 +46,29 @@ bool CmdAddUncertainParameter(HWND /*hwnd*/) {
   return AddOne(model.np, model.szNp, AddUncertainParameters);
 }
 
-bool CmdDeleteControlVariable(HWND hwnd, const DeleteElemDialog& deleteElem) {
+bool CmdDeleteControlVariable(HWND hwnd, const DeleteElemRunner& deleteElem) {
   return DeleteOne(hwnd, model.m, model.szM, deleteElem, DeleteControlVariable);
 }
 
-bool CmdDeleteExogenousVariable(HWND hwnd, const DeleteElemDialog& deleteElem) {
+bool CmdDeleteExogenousVariable(HWND hwnd, const DeleteElemRunner& deleteElem) {
   return DeleteOne(hwnd, model.l, model.szL, deleteElem, DeleteExogenousVariable);
 }
 
-bool CmdDeleteObservationVariable(HWND hwnd, const DeleteElemDialog& deleteElem) {
+bool CmdDeleteObservationVariable(HWND hwnd, const DeleteElemRunner& deleteElem) {
   return DeleteOne(hwnd, model.nSizeObservations, model.szNy, deleteElem,
                    DeleteObservationVariable);
 }
 
-bool CmdDeleteStateVariable(HWND hwnd, const DeleteElemDialog& deleteElem) {
+bool CmdDeleteStateVariable(HWND hwnd, const DeleteElemRunner& deleteElem) {
   return DeleteOne(hwnd, model.n, model.szN, deleteElem, DeleteStateVariable);
 }
 
-bool CmdDeleteUncertainParameter(HWND hwnd, const DeleteElemDialog& deleteElem) {
+bool CmdDeleteUncertainParameter(HWND hwnd, const DeleteElemRunner& deleteElem) {
   return DeleteOne(hwnd, model.np, model.szNp, deleteElem, DeleteUncertainParameter);
 }
 
-bool CmdChangeTerminalPeriod(HWND hwnd, const SizeDialog& sizeDialog) {
+bool CmdChangeTerminalPeriod(HWND hwnd, const SizeDialogRunner& sizeDialog) {
   MessageBox(HWND{}, "In the following dialog modify only the number of the terminal period.",
              "Change Terminal Period", MB_OK);
-  if (sizeDialog) sizeDialog(hwnd);
-  return true;
+  return sizeDialog && sizeDialog(hwnd);
 }

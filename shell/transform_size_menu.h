@@ -9,18 +9,19 @@
 #include "platform/types.h"
 #include "shell/transform_size.h"
 
-using DeleteElemDialog = std::function<DeleteElemChoice(HWND)>;
-using SizeDialog = std::function<void(HWND)>;
+using DeleteElemRunner = std::function<DeleteElemChoice(HWND)>;
+// Runs the "Size" dialog; true when its OK changed the model.
+using SizeDialogRunner = std::function<bool(HWND)>;
 
 bool CmdAddStateVariable(HWND hwnd);                                               // 108
 bool CmdAddControlVariable(HWND hwnd);                                             // 112
 bool CmdAddExogenousVariable(HWND hwnd);                                           // 114
 bool CmdAddObservationVariable(HWND hwnd);                                         // 115
 bool CmdAddUncertainParameter(HWND hwnd);                                          // 116
-bool CmdDeleteControlVariable(HWND hwnd, const DeleteElemDialog& deleteElem);      // 118
-bool CmdDeleteExogenousVariable(HWND hwnd, const DeleteElemDialog& deleteElem);    // 119
-bool CmdDeleteObservationVariable(HWND hwnd, const DeleteElemDialog& deleteElem);  // 120
-bool CmdDeleteStateVariable(HWND hwnd, const DeleteElemDialog& deleteElem);        // 121
-bool CmdDeleteUncertainParameter(HWND hwnd, const DeleteElemDialog& deleteElem);   // 122
-// 123: the box, then the Size dialog; true (the dialog's OK decides what changes).
-bool CmdChangeTerminalPeriod(HWND hwnd, const SizeDialog& sizeDialog);
+bool CmdDeleteControlVariable(HWND hwnd, const DeleteElemRunner& deleteElem);      // 118
+bool CmdDeleteExogenousVariable(HWND hwnd, const DeleteElemRunner& deleteElem);    // 119
+bool CmdDeleteObservationVariable(HWND hwnd, const DeleteElemRunner& deleteElem);  // 120
+bool CmdDeleteStateVariable(HWND hwnd, const DeleteElemRunner& deleteElem);        // 121
+bool CmdDeleteUncertainParameter(HWND hwnd, const DeleteElemRunner& deleteElem);   // 122
+// 123: the box, then the Size dialog, whose answer is returned.
+bool CmdChangeTerminalPeriod(HWND hwnd, const SizeDialogRunner& sizeDialog);

@@ -146,7 +146,7 @@ void Refuse(std::string_view text) {
 }
 
 bool RaiseWithCounts(HWND hwnd, OptionCode target, std::string_view ask,
-                     std::string_view askCaption, const std::function<void(HWND)>& sizeDialog,
+                     std::string_view askCaption, const SizeDialogRunner& sizeDialog,
                      bool (*create)()) {
   model.iStochasticTerms = target;
   MessageBox(HWND{}, ask, askCaption, MB_OK);
@@ -156,7 +156,7 @@ bool RaiseWithCounts(HWND hwnd, OptionCode target, std::string_view ask,
 
 }  // namespace
 
-bool CmdStochasticTransformation(HWND hwnd, UINT id, const std::function<void(HWND)>& sizeDialog) {
+bool CmdStochasticTransformation(HWND hwnd, UINT id, const SizeDialogRunner& sizeDialog) {
   ModelStore& s = model;
   const int level = s.iStochasticTerms;
   switch (id) {

@@ -8,9 +8,8 @@
 // it always changes the model.
 #pragma once
 
-#include <functional>
-
 #include "platform/types.h"
+#include "shell/transform_size_menu.h"
 
 bool StochDeterministicToAdditiveNoise();     // 1720 -> 1722
 bool StochDeterministicToParamUncertainty();  // 1720 -> 1724
@@ -22,4 +21,4 @@ bool StochMeasErrorToDeterministic();         // 1728 -> 1720
 // the level its menu text names, with the refusal boxes of the menu; 102, 103 and 104 ask for
 // the new counts through the Size dialog given. Returns true when the model changed; false
 // for any other id.
-bool CmdStochasticTransformation(HWND hwnd, UINT id, const std::function<void(HWND)>& sizeDialog);
+bool CmdStochasticTransformation(HWND hwnd, UINT id, const SizeDialogRunner& sizeDialog);

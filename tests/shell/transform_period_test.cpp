@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/transform_size.h"
+#include "shell/transform_size_menu.h"
 #include "tests/shell/transform_fixture.h"
 
 namespace {
@@ -151,6 +152,27 @@ TEST_F(PeriodTransformTest, CountAndPeriodChangedTogether) {
   ASSERT_TRUE(model.lpszMatZT.HasShape(4, 5));
   EXPECT_EQ(model.lpszMatZT(2, 2), "ZT3,3");
   EXPECT_EQ(model.lpszMatZT(3, 4), "0");
+  CheckBoxes();
+}
+
+// The menu command asks first, then leaves the change to the Size dialog, and reports what the
+// dialog reports.
+TEST_F(PeriodTransformTest, MenuCommandAsksThenRunsTheSizeDialog) {
+  BuildStore(StoreShape{});
+  const ExpectedBox ask = {"In the following dialog modify only the number of the terminal period.",
+                           "Change Terminal Period", MB_OK, IDOK};
+  for (bool applied : {true, false}) {
+    int dialogs = 0;
+    QueueBoxes({ask});
+    EXPECT_EQ(CmdChangeTerminalPeriod(HWND{},
+                                      [&](HWND) {
+                                        ++dialogs;
+                                        EXPECT_EQ(headless::ShownBoxes().size(), applied ? 1u : 2u);
+                                        return applied;
+                                      }),
+              applied);
+    EXPECT_EQ(dialogs, 1);
+  }
   CheckBoxes();
 }
 

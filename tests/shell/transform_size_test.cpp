@@ -16,7 +16,7 @@ struct Kind {
   int ModelStore::*count;
   SizeText ModelStore::*text;
   bool (*menuAdd)(HWND);
-  bool (*menuDelete)(HWND, const DeleteElemDialog&);
+  bool (*menuDelete)(HWND, const DeleteElemRunner&);
   bool (*add)(int);
   const char* added;
   const char* deleted;

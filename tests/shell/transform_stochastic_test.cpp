@@ -100,6 +100,7 @@ TEST_F(StochasticTransformTest, DeterministicToParameterUncertaintyAtTheCountsTh
     EXPECT_EQ(model.iStochasticTerms, 1724);  // the level is set before the dialog
     model.np = 2;
     model.szNp = "2";
+    return true;
   };
   QueueBoxes({kAskParams, kToParams, kToParamsTouches});
   EXPECT_TRUE(CmdStochasticTransformation(HWND{}, 102, sizeDialog));
@@ -158,6 +159,7 @@ TEST_F(StochasticTransformTest, ParameterUncertaintyToMeasurementError) {
     auto sizeDialog = [&](HWND) {
       model.nSizeObservations = c.ny;
       model.szNy = std::to_string(c.ny);
+      return true;
     };
     QueueBoxes({kAskObs});
     if (!c.identityH) QueueBoxes({kHWarning});
@@ -231,6 +233,7 @@ TEST_F(StochasticTransformTest, DownAndUpAgainStartsFromZeros) {
     model.szNp = "1";
     model.nSizeObservations = 1;
     model.szNy = "1";
+    return true;
   };
   QueueBoxes({kToDeterministic, kAskParams, kToParams, kToParamsTouches, kAskObs, kHWarning,
               kToMeas, kToMeasTouches});
@@ -282,7 +285,10 @@ TEST_F(StochasticTransformTest, CommandsRefuseOtherLevels) {
     BuildStore(shape);
     const ModelStore before = model;
     if (c.refusal) QueueBoxes({Done(c.refusal)});
-    EXPECT_FALSE(CmdStochasticTransformation(HWND{}, c.id, [](HWND) { ADD_FAILURE(); }));
+    EXPECT_FALSE(CmdStochasticTransformation(HWND{}, c.id, [](HWND) {
+      ADD_FAILURE();
+      return false;
+    }));
     EXPECT_EQ(model.iStochasticTerms, c.level);
     EXPECT_EQ(model.lpszMatQ, before.lpszMatQ);
     EXPECT_EQ(model.lpszMatH, before.lpszMatH);
