@@ -18,20 +18,19 @@
 #include "platform/headless.h"
 #include "platform/messagebox.h"
 #include "platform/qt/qt_backend.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/qt/qt_fixture.h"
 
 namespace {
 
-class QtFileDialogTest : public ::testing::Test {
+class QtFileDialogTest : public QtBackendTest {
  protected:
   void SetUp() override {
-    qttest::App();
-    qtbackend::InstallQtBackend();
+    QtBackendTest::SetUp();
     start_ = std::filesystem::current_path();
   }
   void TearDown() override {
     std::filesystem::current_path(start_);
-    qtbackend::UninstallQtBackend();
+    QtBackendTest::TearDown();
   }
   std::filesystem::path start_;
 };

@@ -9,18 +9,11 @@
 
 #include "platform/messagebox.h"
 #include "platform/qt/qt_backend.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/qt/qt_fixture.h"
 
 namespace {
 
-class QtMessageBoxTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    qttest::App();
-    qtbackend::InstallQtBackend();
-  }
-  void TearDown() override { qtbackend::UninstallQtBackend(); }
-};
+class QtMessageBoxTest : public QtBackendTest {};
 
 QMessageBox* ShownBox() {
   return qttest::TopLevel<QMessageBox>();

@@ -13,8 +13,10 @@ class QtBackendTest : public ::testing::Test {
     qttest::App();
     headless::Reset();
     qtbackend::InstallQtBackend();
+    qttest::StartWatchdog();
   }
   void TearDown() override {
+    qttest::StopWatchdog();
     qtbackend::UninstallQtBackend();
     EXPECT_TRUE(headless::Failures().empty());
     headless::Reset();

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace qttest {
@@ -44,6 +46,24 @@ std::string SaveScreenshot(QWidget& widget, const std::string& name) {
 
 void WhenIdle(std::function<void()> action) {
   QTimer::singleShot(0, &App(), std::move(action));
+}
+
+namespace {
+std::unique_ptr<QTimer> g_watchdog;
+}  // namespace
+
+void StartWatchdog(int seconds) {
+  g_watchdog = std::make_unique<QTimer>();
+  g_watchdog->setSingleShot(true);
+  QObject::connect(g_watchdog.get(), &QTimer::timeout, [] {
+    std::fprintf(stderr, "test still waiting after its time: a modal wait never ended\n");
+    std::abort();
+  });
+  g_watchdog->start(seconds * 1000);
+}
+
+void StopWatchdog() {
+  g_watchdog.reset();
 }
 
 void Settle() {

@@ -2,8 +2,10 @@
 // screenshots, and a way to act on a window while a nested loop waits.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QWidget>
@@ -20,15 +22,30 @@ std::string SaveScreenshot(QWidget& widget, const std::string& name);
 // Runs `action` from the event loop as soon as a nested loop is waiting (a box or a dialog).
 void WhenIdle(std::function<void()> action);
 
-// The top-level widget of class T that is visible and was created last, or nullptr.
+// The visible top-level widget of class T that lies over the others of its class (none of
+// them is owned by it), or nullptr.
 template <class T>
 T* TopLevel() {
-  T* found = nullptr;
+  std::vector<T*> shown;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) found = t;
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) shown.push_back(t);
   }
-  return found;
+  for (T* candidate : shown) {
+    const bool owns = std::any_of(shown.begin(), shown.end(), [candidate](T* other) {
+      for (QWidget* p = other->parentWidget(); p; p = p->parentWidget()) {
+        if (p == candidate) return true;
+      }
+      return false;
+    });
+    if (!owns) return candidate;
+  }
+  return nullptr;
 }
+
+// Ends the program with a failure if a test is still running after `seconds`: a script that
+// failed inside a modal wait would otherwise leave the wait running for ever.
+void StartWatchdog(int seconds = 30);
+void StopWatchdog();
 
 // Lets Qt handle what is pending (show, layout, paint events).
 void Settle();
