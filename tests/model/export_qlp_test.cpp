@@ -141,8 +141,9 @@ TEST_F(QlpExportTest, ExportReadsBackIntoTheSameMatrices) {
     EXPECT_EQ(model.iLambdaForm, written.iLambdaForm);
     EXPECT_EQ(model.nt, written.nt);
     for (const auto& [name, member] : modeltest::ModelMatrices()) {
+      const std::string matrix = name;
       if (std::find_if(c.matrices.begin(), c.matrices.end(),
-                       [&](const char* m) { return std::string(m) == name; }) == c.matrices.end())
+                       [&](const char* m) { return matrix == m; }) == c.matrices.end())
         continue;
       EXPECT_EQ(model.*member, written.*member) << name;
     }
