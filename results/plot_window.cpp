@@ -1,0 +1,182 @@
+#include "results/plot_window.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/store.h"
+#include "platform/messagebox.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "results/plot_frame.h"
+#include "results/plot_scenarios.h"
+#include "results/plot_series.h"
+#include "results/plot_state.h"
+
+namespace {
+
+constexpr int kPlotX = 60;
+constexpr int kPlotY = 52;
+constexpr int kPlotWidth = 500;
+constexpr int kPlotHeight = 525;
+constexpr int kPlotScrollMax = 20;
+constexpr LONG_PTR kWarned = 1;
+
+constexpr int kStates = 2150;
+constexpr int kControls = 2151;
+constexpr int kParameters = 2152;
+
+// Pens of series 1..6, for the line and the legend sample.
+constexpr std::array<Pen, 6> kSeriesPens = {{
+    {PS_SOLID, 2, 0x0000FF},
+    {PS_DASH, 2, 0xFF0000},
+    {PS_DASHDOT, 2, 0xFF00FF},
+    {PS_SOLID, 2, 0x00FF00},
+    {PS_DASH, 2, 0x0000FF},
+    {PS_DASHDOT, 2, 0xFF0000},
+}};
+
+WNDCLASS PlotClassOf(HINSTANCE hInstance, std::string_view name, WNDPROC proc) {
+  WNDCLASS wc;
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = std::move(proc);
+  wc.hInstance = hInstance;
+  wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
+  wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+  wc.lpszClassName = std::string(name);
+  return wc;
+}
+
+// Entry `index` of a list, when it has one.
+template <class List>
+std::optional<std::string_view> Entry(const List& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<std::size_t>(index)].view();
+}
+
+std::optional<std::string_view> VariableName(int index) {
+  switch (plotState.iPlotVarKind) {
+    case kStates:
+      return Entry(model.lpszStateNames, index);
+    case kControls:
+      return Entry(model.lpszControlNames, index);
+    case kParameters:
+      return Entry(model.lpszParamNames, index);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string_view> VariableAcronym(int index) {
+  switch (plotState.iPlotVarKind) {
+    case kStates:
+      return Entry(model.lpszStateAcronyms, index);
+    case kControls:
+      return Entry(model.lpszControlAcronyms, index);
+    case kParameters:
+      return Entry(model.lpszParamAcronyms, index);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+BOOL RegisterPlotClasses(HINSTANCE hInstance) {
+  return RegisterClass(PlotClassOf(hInstance, kPlotClass, PlotWndProc)) &&
+         RegisterClass(PlotClassOf(hInstance, kPlotSceClass, PlotSceWndProc));
+}
+
+int CreatePlotWin() {
+  constexpr DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                          WS_MAXIMIZEBOX | WS_VSCROLL | WS_HSCROLL;
+  plotState.hwndPlot =
+      CreateWindowEx(0, kPlotClass, "Plot Window", style, kPlotX, kPlotY, kPlotWidth, kPlotHeight,
+                     HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+  return plotState.hwndPlot != HWND{} ? 1 : 0;
+}
+
+void WarnNoSeriesOnce(HWND hwnd) {
+  if (GetWindowLongPtr(hwnd, GWLP_USERDATA) == kWarned) return;
+  SetWindowLongPtr(hwnd, GWLP_USERDATA, kWarned);
+  MessageBox(HWND{}, "No series selected.", "Warning!", MB_OK);
+}
+
+LRESULT PlotWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                          int (*paint)(HWND)) {
+  switch (message) {
+    case WM_CREATE:
+      SetScrollRange(hwnd, SB_VERT, 0, kPlotScrollMax, FALSE);
+      SetScrollPos(hwnd, SB_VERT, 0, TRUE);
+      return 0;
+    case WM_PAINT:
+      paint(hwnd);
+      return 0;
+    case WM_LBUTTONDOWN:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_COMMAND:
+      return 0;
+    case WM_VSCROLL:
+      // The bar is shown but inert: every request lands at 0.
+      SetScrollPos(hwnd, SB_VERT, 0, TRUE);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+LRESULT PlotWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PlotWindowMessage(hwnd, message, wParam, lParam, PaintPlotSingleRun);
+}
+
+void DrawPlotSingleRun(Canvas& canvas, int cx, int cy) {
+  const int index = plotState.iPlotSeries;
+  const int var = index + 1;
+  PlotSeries s = MakePlotSeries();
+  int count = 0;
+  const int N = plotState.iPlotVarKind == kControls ? model.nPeriods - 2 : model.nPeriods - 1;
+  BuildPlotSeries(var, count, s);
+  count = std::min(count, static_cast<int>(s.size()));
+
+  SetPlotMapping(canvas, cx, cy);
+  DrawPlotAxes(canvas);
+  LegendLayout slots;
+  PlotLegendLayout(kPlotW, kPlotH, slots);
+  for (int k = 0; k < count; ++k) {
+    const auto slot = static_cast<std::size_t>(k);
+    DrawLegendEntry(canvas, slots[slot], kSeriesPens[slot], plotState.lpszLegend[slot]);
+  }
+  if (const auto name = VariableName(index))
+    PlotText(canvas, static_cast<int>(0.25 * kPlotW), static_cast<int>(0.88 * kPlotH), *name);
+
+  const PlotRange range = PlotValueRange(s, count, N);
+  const double f = PlotScaleFactor(range);
+  DrawTimeAndCaption(canvas, VariableAcronym(index), f);
+  for (int k = 0; k < count; ++k) {
+    const auto slot = static_cast<std::size_t>(k);
+    DrawPlotLine(canvas, kSeriesPens[slot], PlotPoints(s[slot], N, range));
+  }
+  DrawValueScale(canvas, range, f);
+  DrawTimeAxis(canvas, N);
+}
+
+int PaintPlotSingleRun(HWND hwnd) {
+  PAINTSTRUCT ps;
+  Canvas* canvas = BeginPaint(hwnd, &ps);
+  if (plotState.iPlotSeries < 0) {
+    WarnNoSeriesOnce(hwnd);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (canvas != nullptr) DrawPlotSingleRun(*canvas, client.right, client.bottom);
+  EndPaint(hwnd, &ps);
+  return 1;
+}
