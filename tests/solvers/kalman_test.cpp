@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <filesystem>
@@ -331,10 +334,10 @@ TEST_F(KalmanTest, SingularInnovationCovarianceIsReported) {
   EXPECT_EQ(f.Period(0), 0);
 }
 
-// No uncertain parameters: the filter is the ordinary Kalman filter and reads no parameter
-// element.
+// No uncertain parameters and no exogenous variables: the filter is the ordinary Kalman filter
+// and reads no parameter element.
 TEST_F(KalmanTest, NoParametersIsTheOrdinaryFilter) {
-  Filter f(2, 1, 1, 0, 1, imat2(1, 0, 1, 3));
+  Filter f(2, 1, 0, 0, 1, imat2(1, 0, 1, 3));
   f.A = Matrix(2, 2, {1.0, 0.5, 0.0, 1.0});
   f.B = Matrix(2, 1, {0.0, 1.0});
   f.sixxkk = Matrix(2, 2, {1.0, 0.0, 0.0, 1.0});
@@ -386,6 +389,44 @@ TEST_F(KalmanTest, DebugPrintNeverChangesTheResults) {
     EXPECT_EQ(failing.Outputs(), expected);
     EXPECT_EQ(debugPrint.hDebugFile, 0);
   }
+}
+
+// The trace line is the first entry that does not fit: the file is closed, and the covariance
+// prediction is finished as without printing.
+TEST_F(KalmanTest, AShortWriteOfTheTraceLineLeavesThePredictionWhole) {
+  Filter plain = Mixed();
+  plain.Period(1);
+  const std::vector<double> expected = plain.Outputs();
+
+  debugFlags.bDbgProjCovInterm = 1;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_kalman_short.dbg");
+  std::filesystem::remove(path);
+  debugPrint.hDebugFile = _lcreat(path.string().c_str(), 0);
+  ASSERT_GT(debugPrint.hDebugFile, 0);
+  Filter full = Mixed();
+  full.Period(1);
+  _lclose(debugPrint.hDebugFile);
+  debugPrint.hDebugFile = 0;
+  const std::size_t at = ReadBytes(path).find("\r\n tr4b = ");
+  ASSERT_NE(at, std::string::npos);
+
+  // The file may grow to just inside the first trace line.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old;
+  limit.rlim_cur = static_cast<rlim_t>(at + 4);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  debugPrint.hDebugFile = _lcreat(path.string().c_str(), 0);
+  Filter cut = Mixed();
+  cut.Period(1);
+  const HFILE after = debugPrint.hDebugFile;
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  std::filesystem::remove(path);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(cut.Outputs(), expected);
 }
 
 }  // namespace
