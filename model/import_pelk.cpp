@@ -19,15 +19,6 @@ struct PelkHeader {
   std::array<int, 13> L{};  // L[1]..L[12]
 };
 
-bool ReadInts(TokenReader& in, std::initializer_list<int*> values) {
-  for (int* v : values) {
-    const std::optional<int> read = in.NextInt();
-    if (!read) return false;
-    *v = *read;
-  }
-  return true;
-}
-
 std::string Values(std::initializer_list<int> values) {
   std::string text;
   for (const int v : values) text += FormatInt(" %3d", v);
@@ -181,23 +172,18 @@ bool ReadPelkBlocks(TokenReader& in, const PelkHeader& h, StagedMatrices& staged
   return true;
 }
 
-void SetSize(int& value, SizeText& text, int v) {
-  value = v;
-  text = FormatInt("%d", v);
-}
-
 void TakePelkModel(const PelkHeader& h, StagedMatrices& staged) {
   ModelStore& s = model;
-  SetSize(s.n, s.szN, h.n);
-  SetSize(s.m, s.szM, h.m);
-  SetSize(s.l, s.szL, h.ns);
-  SetSize(s.np, s.szNp, h.np);
-  SetSize(s.nSizeObservations, s.szNy, h.ny);
-  SetSize(s.nt, s.szNt, h.nt);
-  SetSize(s.nmc, s.szNmc, h.nmc);
-  SetSize(s.nInitialPeriod, s.szInitialPeriod, 0);
-  SetSize(s.nTerminalPeriod, s.szTerminalPeriod, h.nt);
-  SetSize(s.nPeriods, s.szPeriods, h.nt + 1);
+  SetImportedSize(s.n, s.szN, h.n);
+  SetImportedSize(s.m, s.szM, h.m);
+  SetImportedSize(s.l, s.szL, h.ns);
+  SetImportedSize(s.np, s.szNp, h.np);
+  SetImportedSize(s.nSizeObservations, s.szNy, h.ny);
+  SetImportedSize(s.nt, s.szNt, h.nt);
+  SetImportedSize(s.nmc, s.szNmc, h.nmc);
+  SetImportedSize(s.nInitialPeriod, s.szInitialPeriod, 0);
+  SetImportedSize(s.nTerminalPeriod, s.szTerminalPeriod, h.nt);
+  SetImportedSize(s.nPeriods, s.szPeriods, h.nt + 1);
 
   s.iCriterionForm = 400;
   s.iSystemForm = 402;

@@ -25,15 +25,6 @@ struct QlpHeader {
   int ie = 0, npc = 0, ncol = 0, nfor = 0, iterlim = 0, npgc = 0;
 };
 
-bool ReadInts(TokenReader& in, std::initializer_list<int*> values) {
-  for (int* v : values) {
-    const std::optional<int> read = in.NextInt();
-    if (!read) return false;
-    *v = *read;
-  }
-  return true;
-}
-
 std::string Ints(std::string_view format, std::initializer_list<int> values) {
   std::string text;
   for (const int v : values) text += FormatInt(format, v);
@@ -153,22 +144,17 @@ bool ReadQlpMatrices(TokenReader& in, const QlpHeader& h, const std::vector<int>
   return true;
 }
 
-void SetSize(int& value, SizeText& text, int v) {
-  value = v;
-  text = FormatInt("%d", v);
-}
-
 // Everything was read: the sizes, codes and matrices become the model.
 void TakeQlpModel(const QlpHeader& h, const std::vector<int>& pgc, StagedMatrices& staged) {
   ModelStore& s = model;
-  SetSize(s.n, s.szN, h.n);
-  SetSize(s.m, s.szM, h.m);
-  SetSize(s.l, s.szL, h.l);
-  SetSize(s.nt, s.szNt, h.nt);
-  SetSize(s.nInitialPeriod, s.szInitialPeriod, 0);
-  SetSize(s.nTerminalPeriod, s.szTerminalPeriod, h.nt);
-  SetSize(s.nPeriods, s.szPeriods, h.nt + 1);
-  SetSize(s.nIterLimit, s.szIterLimit, h.iterlim);
+  SetImportedSize(s.n, s.szN, h.n);
+  SetImportedSize(s.m, s.szM, h.m);
+  SetImportedSize(s.l, s.szL, h.l);
+  SetImportedSize(s.nt, s.szNt, h.nt);
+  SetImportedSize(s.nInitialPeriod, s.szInitialPeriod, 0);
+  SetImportedSize(s.nTerminalPeriod, s.szTerminalPeriod, h.nt);
+  SetImportedSize(s.nPeriods, s.szPeriods, h.nt + 1);
+  SetImportedSize(s.nIterLimit, s.szIterLimit, h.iterlim);
 
   s.iCriterionForm = h.ireg == 1 ? 400 : 401;
   s.iSystemForm = pgc[1] != 0 ? 403 : 402;

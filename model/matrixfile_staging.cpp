@@ -3,6 +3,8 @@
 #include <cassert>
 #include <string>
 
+#include "matrix/numtext.h"
+
 void StagedMatrices::MoveIntoStore() {
   for (auto& [member, cells] : staged_) {
     CellMatrix& target = model.*member;
@@ -11,6 +13,11 @@ void StagedMatrices::MoveIntoStore() {
     if (target.HasShape(cells.Rows(), cells.Cols())) target = std::move(cells);
   }
   staged_.clear();
+}
+
+void SetImportedSize(int& value, SizeText& text, int v) {
+  value = v;
+  text = FormatInt("%d", v);
 }
 
 void LabelByNumber(AcronymList& acronyms, NameList& names) {

@@ -19,6 +19,8 @@ class StagedMatrices {
   std::vector<std::pair<CellMatrix ModelStore::*, CellMatrix>> staged_;
 };
 
+// A size and its text.
+void SetImportedSize(int& value, SizeText& text, int v);
 // Acronyms and names "1", "2", ... for every slot of the two lists.
 void LabelByNumber(AcronymList& acronyms, NameList& names);
 // Period labels "0", "1", ... for every slot.

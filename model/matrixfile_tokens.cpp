@@ -61,6 +61,15 @@ std::optional<int> TokenReader::NextInt() {
   return static_cast<int>(value);
 }
 
+bool ReadInts(TokenReader& in, std::initializer_list<int*> values) {
+  for (int* v : values) {
+    const std::optional<int> read = in.NextInt();
+    if (!read) return false;
+    *v = *read;
+  }
+  return true;
+}
+
 bool ReadBlockRows(TokenReader& in, int rlo, int rhi, int clo, int chi, CellMatrix& cells) {
   for (int i = rlo; i <= rhi; ++i) {
     for (int j = clo; j <= chi; ++j) {

@@ -2,6 +2,7 @@
 // white space, integers read strictly, and the column-block layout that all three share.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class TokenReader {
   std::string_view text_;
   std::size_t pos_ = 0;
 };
+
+// Reads integers into the values in order; false when one is missing or not an integer.
+bool ReadInts(TokenReader& in, std::initializer_list<int*> values);
 
 // Reads the cells of one block: rows rlo..rhi (0-based) of columns clo..chi, row by row, one
 // token per cell, each cut to the cell's room. False when the text ends first.

@@ -349,3 +349,21 @@ TEST_F(QlpImportTest, ManyStatesAskFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QlpEchoTest, DecimalCommasChangeNeitherTheModelNorTheEcho) {
+  ASSERT_EQ(ImportQlp(HWND{}, sidetest::Fixture("small.qlp").string(), ""), 1);
+  const ModelStore plain = model;
+  const std::string plainEcho = Echo();
+  ResetModelStore();
+  const bool german = sidetest::WithGermanLocale([&] {
+    ASSERT_EQ(OpenDebugFile(DebugPath().string()), 1);
+    ASSERT_EQ(ImportQlp(HWND{}, sidetest::Fixture("small.qlp").string(), ""), 1);
+    EXPECT_EQ(Echo(), plainEcho);
+  });
+  if (!german) GTEST_SKIP() << "no German locale here";
+  ExpectSameModel(plain, model);
+}
+
+}  // namespace
