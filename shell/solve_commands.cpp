@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "shell/command_ids.h"
+#include "shell/dlg_debugprint.h"
 #include "shell/mainwindow.h"
 #include "solvers/olf.h"
 #include "solvers/solve_state.h"
@@ -14,13 +15,19 @@ constexpr int kOlfWoSelection = 2161;
 
 void SolveQlpCommand(HWND hwnd, bool print) {
   solveState.iMethodSel = kQlpSelection;
-  if (print && DebugFilePrompt(hwnd) == 0) return;
+  if (print) {
+    if (DebugFilePrompt(hwnd) == 0) return;
+    QlpDebugOptionsDialog(hwnd);
+  }
   SolveQlp(hwnd);
 }
 
 void SolveOlfCommand(HWND hwnd, bool print) {
   solveState.iMethodSel = kOlfWoSelection;
-  if (print && DebugFilePrompt(hwnd) == 0) return;
+  if (print) {
+    if (DebugFilePrompt(hwnd) == 0) return;
+    OlfDebugPropertySheet(hwnd);
+  }
   SolveOlf(hwnd);
 }
 

@@ -32,6 +32,10 @@ class DebugPromptTest : public ShellTest {
       return IDOK;
     });
   }
+  // The QLP debug-print options that QLP: Print shows after the prompt, closed with OK.
+  static void ExpectQlpOptions() {
+    headless::ExpectDialog("DebugPrintOptions", [](HWND hDlg) { headless::Click(hDlg, IDOK); });
+  }
   static int OpenDescriptors() {
     int count = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
@@ -48,7 +52,9 @@ TEST_F(DebugPromptTest, PrintCommandsWriteTheSolveIntoANewDebugFile) {
     ExpectPromptBox();
     headless::ExpectFileDialog(path);
     headless::ExpectBox(IDYES);  // replace the file that is there
+    ExpectQlpOptions();
     EXPECT_TRUE(Choose(id));
+    EXPECT_THAT(headless::Failures(), ::testing::IsEmpty());
     ASSERT_EQ(headless::FileDialogRequests().size(), 1u);
     EXPECT_TRUE(headless::FileDialogRequests()[0].save);
     EXPECT_EQ(headless::FileDialogRequests()[0].filters[0].description, "Debug Files (*.dbg)");
@@ -104,10 +110,12 @@ TEST_F(DebugPromptTest, AFileStillOpenIsClosedBeforeTheNextAndLaterSolvesWriteTo
   const std::string second = PathOf("second.dbg");
   ExpectPromptBox();
   headless::ExpectFileDialog(first);
+  ExpectQlpOptions();
   EXPECT_TRUE(Choose(cmd::kSolveQlpPrint));
   const int openAfterFirst = OpenDescriptors();
   ExpectPromptBox();
   headless::ExpectFileDialog(second);
+  ExpectQlpOptions();
   EXPECT_TRUE(Choose(cmd::kSolveQlpPrint));
   EXPECT_EQ(OpenDescriptors(), openAfterFirst);  // the first file's handle is not leaked
   const std::string firstBytes = ReadBytes(first);
