@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
@@ -19,6 +20,7 @@
 #include "solvers/mcstats.h"
 #include "solvers/perrun.h"
 #include "solvers/random.h"
+#include "solvers/solution_check.h"
 #include "solvers/solve_common.h"
 
 StochWoMethods stochWoMethods;
@@ -95,6 +97,23 @@ void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
   prmat(debugPrint.hDebugFile, 1, n, 1, 1, xsimean, "xsimean in maincompare");
   prmat(debugPrint.hDebugFile, 1, n, 1, n, xsicovar,
         "xsicovar in maincompare - only for time period 0");
+}
+
+constexpr std::string_view kCauseRuleDiverged =
+    "the handcrafted rule's path diverged; check G, g and the system matrices.";
+
+// Why a run of the rule is not finite, judged from the inputs as read.
+std::string_view RunNotFiniteCause(const StochWoArrays& a) {
+  const bool system = IsFiniteOver(1, a.n, 1, a.n, a.A) && IsFiniteOver(1, a.n, 1, a.m, a.B) &&
+                      IsFiniteOver(1, a.n, 0, a.T - 1, a.cs);
+  if (!system && model.iSystemForm == 403) return kCauseTarselSingular;
+  const bool inputs = system && IsFiniteOver(1, a.m, 1, a.n, a.G) &&
+                      IsFiniteOver(1, a.m, 1, 1, a.g) && IsFiniteOver(1, a.n, 1, 1, a.x0);
+  return inputs ? kCauseRuleDiverged : kCauseInputNotFinite;
+}
+
+bool RunFinite(const StochWoArrays& a) {
+  return IsFiniteOver(1, a.n, 0, a.T, a.xs) && IsFiniteOver(1, a.m, 0, a.T - 1, a.us);
 }
 
 // The noise of one run added to the sums.
@@ -212,6 +231,7 @@ int SolveStochWoUp(HWND hwnd) {
   // The per-run gating clears the means flag from the second run on; the means after the runs
   // follow the user's choice all the same.
   const std::int16_t ranVarsMeans = debugFlags.bDbgRanVarsMeans;
+  std::string_view notFinite;  // the cause, once a run was not finite
   {
     ProgressBar progress(hwnd, nmc);
     for (int run = 1; run <= nmc; ++run) {
@@ -226,6 +246,7 @@ int SolveStochWoUp(HWND hwnd) {
       }
       if (stochWoMethods.bMethodWoHcfr != 1) continue;
       SolveStochWoUpHcfr(a);
+      if (!RunFinite(a) && notFinite.empty()) notFinite = RunNotFiniteCause(a);
       if (!ValuesCriterion()) {
         if (nmc <= 1) MessageBox(HWND{}, "Solved with handcrafted feedback rule.", "HCFR", MB_OK);
       } else {
@@ -238,6 +259,7 @@ int SolveStochWoUp(HWND hwnd) {
     }
   }
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;
+  if (!notFinite.empty()) ReportNotFinite(notFinite);
   if (model.iRandomSource == 455) PrintNoiseMoments(n, T, nmc, sums);
   return 1;
 }

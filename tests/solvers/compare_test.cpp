@@ -176,6 +176,7 @@ TEST_F(CompareCommandTest, RefusalsAndEarlyEnds) {
     int warnings;
     int answer;
     std::vector<std::string> captions;
+    const char* ithnKind = "0";
   };
   const Case cases[] = {
       {"deterministic", 1720, 1, "0.01", 1, IDOK, {"Warning!!"}},
@@ -183,6 +184,8 @@ TEST_F(CompareCommandTest, RefusalsAndEarlyEnds) {
       {"negative runs", 1724, -2, "0.01", 1, IDOK, {"Warning!"}},
       {"tiny Q answered No", 1724, 1, "0", 1, IDNO, {"Warning!"}},
       {"tiny Q without warnings", 1724, 0, "0", 0, IDOK, {"Warning!"}},
+      // An unusable parameter map is refused once, before any run.
+      {"bad ITHN", 1724, 2, "0.01", 1, IDOK, {"Error in input."}, "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +193,7 @@ TEST_F(CompareCommandTest, RefusalsAndEarlyEnds) {
     MakeCompareModel(c.nmc, 2);
     model.iStochasticTerms = static_cast<OptionCode>(c.stochastic);
     SetCells(model.lpszMatQ, {c.q});
+    SetCells(model.lpszMatITHN, {c.ithnKind});
     model.bMethodCe = 1;
     solveState.bSolveQlp = 1;
     int shown = 0;

@@ -75,6 +75,17 @@ TEST_F(StochWoTest, SeveralRunsShowNothingAndKeepTheLastRun) {
   EXPECT_THAT(EntryValues(dbg, "xsicovar in maincompare - only for time period 0"), SizeIs(1));
 }
 
+TEST_F(StochWoTest, APathThatIsNotFiniteIsReportedOnce) {
+  MakeModel(3, 454);
+  SetCells(model.lpszMatA, {"1e308"});
+  headless::ExpectBox(IDOK);
+  EXPECT_EQ(SolveStochWoUp(HWND{}), 1);
+  ASSERT_THAT(headless::ShownBoxes(), SizeIs(1));
+  EXPECT_EQ(headless::ShownBoxes()[0].caption, "Warning!");
+  EXPECT_THAT(headless::ShownBoxes()[0].text,
+              ::testing::HasSubstr("The solution is not finite. Likely cause: the handcrafted"));
+}
+
 TEST_F(StochWoTest, DeterministicModelIsRefused) {
   MakeModel(1, 454);
   model.iStochasticTerms = 1720;
