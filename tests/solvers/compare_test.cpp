@@ -232,3 +232,25 @@ TEST_F(CompareCommandTest, ScenarioQuestionForEveryMethodOfEveryRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model of one period point has nothing to control: the runs only value x(0).
+TEST_F(CompareCommandTest, ModelWithoutControlPeriodsRunsWithinItsArrays) {
+  MakeCompareModel(2, 0);
+  SelectCeAndOlf();
+  model.bMethodHcfr = 1;
+  debugFlags.bDbgAvgAvg = 1;
+  debugFlags.bDbgVarStateByPeriod = 1;
+  debugFlags.bDbgVarControlByPeriod = 1;
+  debugFlags.bDbgRanVarsMeans = 1;
+  headless::ExpectBox(IDOK);
+  headless::ExpectBox(IDOK);
+  OpenDebugFile("compare_no_periods");
+  maincompare(main_, McPreferences{});
+  const std::string dbg = CloseDebugFile();
+  EXPECT_DOUBLE_EQ(model.dCriterionCe, 0.5);  // 1/2 x(0)^2
+  EXPECT_THAT(EntryValues(dbg, "AvgAvgXsTimeCe"), ElementsAre(1.0));
+}
+
+}  // namespace
