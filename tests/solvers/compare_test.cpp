@@ -254,3 +254,56 @@ TEST_F(CompareCommandTest, ModelWithoutControlPeriodsRunsWithinItsArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompareCommandTest, HeaderAndSeedLinesUnderTheirFlags) {
+  MakeCompareModel(1, 2);
+  model.bMethodCe = 1;
+  debugFlags.bDbgSystemEquations = 1;
+  debugFlags.bDbgSumSqDiff = 1;
+  OpenDebugFile("compare_header");
+  maincompare(main_, McPreferences{});
+  const std::string dbg = CloseDebugFile();
+  EXPECT_THAT(dbg, HasSubstr(" Debug File for OLF \r\n"));
+  EXPECT_THAT(dbg, HasSubstr("\r\n Observation Variables, ny \n   1\r\n Uncertain Parameters, np "
+                             "\n   1\r\n Time Periods, nt \n   2\r\n"));
+  EXPECT_THAT(dbg, HasSubstr("\r\n Monte Carlo Runs, nmc \n   1"));
+  EXPECT_THAT(dbg, HasSubstr("\r\n\r\n\r\n Monte Carlo seed for JX generator = 27"
+                             "\r\n\r\n\r\n Monte Carlo seed for Brens' generator = 0.500000"));
+}
+
+TEST_F(CompareCommandTest, InitialParameterEstimateFollowsTheSourceSettings) {
+  struct Case {
+    const char* name;
+    int random, different;
+    double first;  // the estimate every run starts from
+    bool box;
+  };
+  // Read-in terms: TH0 = 0.9, TH0DIFF = 0.5; TH0DEV = 0.2 is read with measurement error only.
+  for (const Case& c :
+       {Case{"theta0", 0, 0, 0.9, false}, Case{"theta0diff", 0, 1, 0.5, false},
+        Case{"theta0 + th0dev", 1, 0, 0.9, false}, Case{"both set", 1, 1, 0.9, true}}) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    MakeCompareModel(1, 2);
+    model.iRandomSource = 454;
+    SetCells(model.lpszMatTH0DEV, {"0.2"});
+    SetCells(model.lpszMatTH0DIFF, {"0.5"});
+    model.bRandomTheta0 = static_cast<CheckFlag>(c.random);
+    model.bTheta0Different = static_cast<CheckFlag>(c.different);
+    model.bMethodCeWo = 1;
+    if (c.box) headless::ExpectBox(IDOK);
+    maincompare(main_, McPreferences{});
+    EXPECT_EQ(headless::ShownBoxes().size(), c.box ? 1U : 0U);
+    if (c.box) {
+      EXPECT_EQ(headless::ShownBoxes()[0].caption, "Warning !");
+    }
+    // CEWO keeps its initial estimate in every period.
+    EXPECT_NEAR(model.thetasCeWo[1][0], c.first, 1e-12);
+    EXPECT_NEAR(model.thetasCeWo[1][2], c.first, 1e-12);
+    EXPECT_NEAR(model.thetatrueCeWo[1][0], 0.9, 1e-12);
+  }
+}
+
+}  // namespace
