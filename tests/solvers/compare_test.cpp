@@ -9,8 +9,10 @@
 
 #include "compare_fixture.h"
 #include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
 #include "model/store.h"
 #include "platform/cursor.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/messagebox.h"
 #include "platform/window.h"
@@ -304,6 +306,39 @@ TEST_F(CompareCommandTest, InitialParameterEstimateFollowsTheSourceSettings) {
     EXPECT_NEAR(model.thetasCeWo[1][2], c.first, 1e-12);
     EXPECT_NEAR(model.thetatrueCeWo[1][0], 0.9, 1e-12);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A debug file that takes nothing (a full disk) loses the print, never the comparison.
+TEST_F(CompareCommandTest, AFullDebugFileNeverChangesTheComparison) {
+  MakeCompareModel(2, 2);
+  SelectCeAndOlf();
+  std::vector<double> criteria;
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    randomState = RandomState{};
+    randomState.dMachineEps = 2.220446049250313e-16;
+    debugFlags = DebugPrintFlags{};
+    if (full) {
+      debugPrint.hDebugFile = _lopen("/dev/full", OF_WRITE);
+      ASSERT_GT(debugPrint.hDebugFile, 0);
+      debugFlags.bDbgSystemEquations = 1;
+      debugFlags.bDbgSumSqDiff = 1;
+      debugFlags.bDbgXuFinal = 1;
+    }
+    headless::ExpectBox(IDOK);
+    headless::ExpectBox(IDOK);
+    maincompare(main_, McPreferences{});
+    EXPECT_EQ(debugPrint.hDebugFile, 0);
+    criteria.push_back(model.dCriterionCe);
+    criteria.push_back(model.dCriterionOlf);
+  }
+  EXPECT_EQ(criteria[0], criteria[2]);
+  EXPECT_EQ(criteria[1], criteria[3]);
+  EXPECT_NE(criteria[0], 0.0);
 }
 
 }  // namespace
