@@ -59,5 +59,12 @@ void DrawValueScale(Canvas& canvas, const PlotRange& range, double f);
 // Labels and ticks of periods 0..N-1 at the integer step Lx / N.
 void DrawTimeAxis(Canvas& canvas, int N);
 
+// Entry `index` of a label list, when the list has one.
+template <class List>
+std::optional<std::string_view> Entry(const List& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<std::size_t>(index)].view();
+}
+
 // A text at a logical point.
 void PlotText(Canvas& canvas, int x, int y, std::string_view text);

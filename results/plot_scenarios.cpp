@@ -147,12 +147,6 @@ std::vector<Pen> FillScenarioSeries(const ScenarioRows& rows, int var, int c, Pl
   return pens;
 }
 
-template <class List>
-std::optional<std::string_view> Entry(const List& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
-  return list[static_cast<std::size_t>(index)].view();
-}
-
 }  // namespace
 
 int ChosenScenarioCount() {
@@ -200,10 +194,7 @@ bool DrawPlotScenarios(Canvas& canvas, int cx, int cy) {
 }
 
 int CreatePlotWinSce() {
-  constexpr DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
-                          WS_MAXIMIZEBOX | WS_VSCROLL | WS_HSCROLL;
-  plotState.hwndPlotSce = CreateWindowEx(0, kPlotSceClass, "Plot Scenarios Window", style, 60, 52,
-                                         500, 525, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+  plotState.hwndPlotSce = CreatePlotPopup(kPlotSceClass, "Plot Scenarios Window");
   return plotState.hwndPlotSce != HWND{} ? 1 : 0;
 }
 

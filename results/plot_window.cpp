@@ -48,13 +48,6 @@ WNDCLASS PlotClassOf(HINSTANCE hInstance, std::string_view name, WNDPROC proc) {
   return wc;
 }
 
-// Entry `index` of a list, when it has one.
-template <class List>
-std::optional<std::string_view> Entry(const List& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
-  return list[static_cast<std::size_t>(index)].view();
-}
-
 std::optional<std::string_view> VariableName(int index) {
   switch (plotState.iPlotVarKind) {
     case kStates:
@@ -88,12 +81,15 @@ BOOL RegisterPlotClasses(HINSTANCE hInstance) {
          RegisterClass(PlotClassOf(hInstance, kPlotSceClass, PlotSceWndProc));
 }
 
-int CreatePlotWin() {
+HWND CreatePlotPopup(std::string_view className, std::string_view title) {
   constexpr DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
                           WS_MAXIMIZEBOX | WS_VSCROLL | WS_HSCROLL;
-  plotState.hwndPlot =
-      CreateWindowEx(0, kPlotClass, "Plot Window", style, kPlotX, kPlotY, kPlotWidth, kPlotHeight,
-                     HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+  return CreateWindowEx(0, className, title, style, kPlotX, kPlotY, kPlotWidth, kPlotHeight, HWND{},
+                        HMENU{}, HINSTANCE{}, nullptr);
+}
+
+int CreatePlotWin() {
+  plotState.hwndPlot = CreatePlotPopup(kPlotClass, "Plot Window");
   return plotState.hwndPlot != HWND{} ? 1 : 0;
 }
 

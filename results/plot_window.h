@@ -25,6 +25,9 @@ int PaintPlotSingleRun(HWND hwnd);
 // The drawing itself on a cx x cy client (iPlotSeries must not be negative).
 void DrawPlotSingleRun(Canvas& canvas, int cx, int cy);
 
+// A hidden plot popup of `className`: captioned, sizable, with both scroll bars, no owner.
+HWND CreatePlotPopup(std::string_view className, std::string_view title);
+
 // What both plot windows do with the messages they share; WM_PAINT calls `paint`.
 LRESULT PlotWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                           int (*paint)(HWND));
