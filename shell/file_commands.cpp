@@ -11,6 +11,7 @@
 #include "shell/command_ids.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
+#include "shell/sideformat_commands.h"
 
 namespace {
 
@@ -173,6 +174,6 @@ bool RunFileCommand(HWND hwnd, UINT id, LRESULT& result) {
       FileExit(hwnd);
       return true;
     default:
-      return false;
+      return RunSideFormatCommand(hwnd, id);
   }
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr std::array kModelCommands = {
     cmd::kSave,
     cmd::kSaveAs,
+    cmd::kExportQlp,
+    cmd::kExportPelk,
     cmd::kSolveQlp,
     cmd::kSolveQlpPrint,
     cmd::kSolveOlf,
@@ -26,11 +28,15 @@ constexpr std::array kModelCommands = {
     cmd::kResultsPrint,
 };
 
+// Commands that replace the model, offered with or without one.
+constexpr std::array kFileCommands = {cmd::kImportQlp, cmd::kImportPelk};
+
 }  // namespace
 
 void UpdateMenuStates(HWND hwnd) {
   const HMENU bar = GetMenu(hwnd);
   if (bar == HMENU{}) return;
+  for (const UINT id : kFileCommands) EnableMenuItem(bar, id, MF_BYCOMMAND | MF_ENABLED);
   const UINT state = mainWindow.bModelOpen == 1 ? MF_ENABLED : MF_GRAYED;
   for (const UINT id : kModelCommands) {
     if ((GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) != (state & MF_GRAYED)) {

@@ -86,7 +86,8 @@ TEST(MainWindowQt, OpensTheShippedModelShowsItsFileMenuAndSolvesQlpFromTheMenu) 
   Settle();
   ASSERT_TRUE(file->isVisible());
   EXPECT_TRUE(ActionTitled(*file, "&Save")->isEnabled());
-  EXPECT_FALSE(ActionTitled(*file, "Import: QLP")->isEnabled());
+  // Grayed in the menu resource, offered once the window is up.
+  EXPECT_TRUE(ActionTitled(*file, "Import: QLP")->isEnabled());
   QDir().mkpath(PELKI_SCREENSHOTS);
   const QString shot = QStringLiteral(PELKI_SCREENSHOTS "/main_window_file_menu.png");
   EXPECT_TRUE(WindowWithPopup(*window, *file).save(shot));
