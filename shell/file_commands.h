@@ -1,4 +1,5 @@
-// The File menu: New, Open, Save, Save As, Print, Clear and Exit.
+// The File menu: New, Open, Save, Save As, Print, Clear and Exit; the side-format imports and
+// exports are passed on to shell/sideformat_commands.h.
 #pragma once
 
 #include "platform/types.h"
