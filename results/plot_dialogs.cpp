@@ -133,7 +133,8 @@ void InitPlotsScenariosDialog(HWND hDlg) {
   FillScenarioVarList(hDlg);
   for (std::size_t k = 0; k < idScenLists.size(); ++k) {
     FillList(hDlg, idScenLists[k], scenarioStore.lpszScenarioAcronyms, scenarioStore.nScenarios);
-    if (plotState.bScenDeselect != 1) SelectEntry(hDlg, idScenLists[k], plotState.iScenSel[k]);
+    if (plotState.bScenDeselect != 1)
+      SelectEntry(hDlg, idScenLists[k], ScenSel(static_cast<int>(k)));
   }
 }
 
@@ -224,8 +225,9 @@ BOOL PlotsScenariosCommand(HWND hDlg, UINT /*message*/, WPARAM wParam, LPARAM /*
     case IDOK:
       TakePlotSeries(hDlg, idScenVarList);
       for (std::size_t k = 0; k < idScenLists.size(); ++k) {
-        plotState.iScenSel[k] = Selection(hDlg, idScenLists[k]);
-        plotState.iScen[k] = plotState.iScenSel[k] + 1;
+        const int list = static_cast<int>(k);
+        ScenSel(list) = Selection(hDlg, idScenLists[k]);
+        Scen(list) = ScenSel(list) + 1;
       }
       RefreshOwner(hDlg, true);
       EndDialog(hDlg, 0);

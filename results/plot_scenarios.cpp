@@ -53,7 +53,7 @@ Pen SamplePen(Pen pen) {
 
 // The scenario number of choice k (0-based).
 int Chosen(int k) {
-  return plotState.iScen[static_cast<std::size_t>(k)];
+  return Scen(k);
 }
 
 std::string_view ScenarioAcronym(int scenario) {
@@ -152,9 +152,7 @@ std::vector<Pen> FillScenarioSeries(const ScenarioRows& rows, int var, int c, Pl
 int ChosenScenarioCount() {
   if (!ScenarioStoreFitsModel()) return 0;
   int c = 0;
-  while (c < static_cast<int>(plotState.iScen.size()) && Chosen(c) >= 1 &&
-         Chosen(c) <= scenarioStore.nScenarios)
-    ++c;
+  while (c < kScenarioLists && Chosen(c) >= 1 && Chosen(c) <= scenarioStore.nScenarios) ++c;
   return c;
 }
 

@@ -23,9 +23,17 @@ struct PlotState {
   std::int16_t bScenDeselect = 0;     // the lists open without selection
   std::int16_t bScenExit = 0;         // 1 after the dialog's Exit button
   // Remembered 0-based selections of the lists "First" .. "Fifth" (-1: none).
-  std::array<std::int32_t, 5> iScenSel = {0, 1, 2, 3, 4};
-  // The 1-based scenarios chosen at the last OK; 0: none.
-  std::array<std::int32_t, 5> iScen = {0, 0, 0, 0, 0};
+  std::int32_t iScenSel1 = 0;
+  std::int32_t iScenSel2 = 1;
+  std::int32_t iScenSel3 = 2;
+  std::int32_t iScenSel4 = 3;
+  std::int32_t iScenSel5 = 4;
+  // The 1-based scenarios chosen in those lists at the last OK; 0: none.
+  std::int32_t iScen1 = 0;
+  std::int32_t iScen2 = 0;
+  std::int32_t iScen3 = 0;
+  std::int32_t iScen4 = 0;
+  std::int32_t iScen5 = 0;
 
   // Legend texts of the single-run plot's six series; a later plot with fewer series leaves
   // the higher entries as they were (they are not drawn).
@@ -36,6 +44,15 @@ struct PlotState {
 };
 
 extern PlotState plotState;
+
+// The five scenario lists in order, "First" .. "Fifth".
+inline constexpr int kScenarioLists = 5;
+// List k's (0-based) remembered selection and chosen scenario.
+std::int32_t& ScenSel(int k);
+std::int32_t& Scen(int k);
+// iScen1 .. iScen5 as one value, and set from one.
+std::array<std::int32_t, kScenarioLists> ScenarioChoices();
+void SetScenarioChoices(const std::array<std::int32_t, kScenarioLists>& choices);
 
 // The start-up values of the plot choices, set again by File Clear: path and variable kinds,
 // exit flags, the deselect box and the remembered list selections. The variable index, the

@@ -177,8 +177,11 @@ TEST_F(ScenarioLoopTest, TheListsOpenOnTheRememberedSelectionsAndOkTakesThem) {
     headless::Click(hDlg, 2588);
   });
   CmdPlotScenarios(main_);
-  EXPECT_EQ(plotState.iScen, (std::array<std::int32_t, 5>{1, 2, 3, 0, 0}));
-  EXPECT_EQ(plotState.iScenSel, (std::array<std::int32_t, 5>{0, 1, 2, -1, -1}));
+  EXPECT_EQ(ScenarioChoices(), (std::array<std::int32_t, 5>{1, 2, 3, 0, 0}));
+  EXPECT_EQ(
+      (std::array<std::int32_t, 5>{plotState.iScenSel1, plotState.iScenSel2, plotState.iScenSel3,
+                                   plotState.iScenSel4, plotState.iScenSel5}),
+      (std::array<std::int32_t, 5>{0, 1, 2, -1, -1}));
   EXPECT_THAT(shown, Contains(StartsWith("base@")));
   EXPECT_THAT(shown, Contains(StartsWith("loose@")));
   EXPECT_EQ(plotState.bScenDeselect, 1);
@@ -193,7 +196,7 @@ TEST_F(ScenarioLoopTest, TheListsOpenOnTheRememberedSelectionsAndOkTakesThem) {
   ExpectContinue("Plot Scenarios", "PlotWinSce");
   headless::ExpectDialog("PLOTS-SCENARIOS", [](HWND hDlg) { headless::Click(hDlg, 2588); });
   CmdPlotScenarios(main_);
-  EXPECT_EQ(plotState.iScen, (std::array<std::int32_t, 5>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(ScenarioChoices(), (std::array<std::int32_t, 5>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(ScenarioLoopTest, KindsKeepTheIndexAndParametersLeaveTheListEmpty) {

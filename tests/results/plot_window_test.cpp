@@ -329,7 +329,7 @@ class ScenarioPlotTest : public PlotWindowTest {
     }
     plotState.iScenVarKind = 2550;
     plotState.iScenPathKind = 2500;
-    plotState.iScen = {2, 3, 1, 0, 0};
+    SetScenarioChoices({2, 3, 1, 0, 0});
   }
   static RecordingCanvas Draw() {
     RecordingCanvas canvas({kSide, kSide});
@@ -382,12 +382,12 @@ TEST_F(ScenarioPlotTest, OnlyTheLeadingValidChoicesCount) {
       {{1, 2, 3, 1, 2}, 5},
   };
   for (const Case& c : cases) {
-    plotState.iScen = c.choices;
+    SetScenarioChoices(c.choices);
     EXPECT_EQ(ChosenScenarioCount(), c.count);
     EXPECT_EQ(SeriesPens(Draw()).size(), static_cast<std::size_t>(c.count));
   }
   // A store of other sizes than the model names no slice.
-  plotState.iScen = {1, 2, 0, 0, 0};
+  SetScenarioChoices({1, 2, 0, 0, 0});
   MakeModel({.n = 2, .m = 1, .T = 2});
   EXPECT_EQ(ChosenScenarioCount(), 0);
   EXPECT_THAT(SeriesPens(Draw()), IsEmpty());
@@ -395,7 +395,7 @@ TEST_F(ScenarioPlotTest, OnlyTheLeadingValidChoicesCount) {
 
 TEST_F(ScenarioPlotTest, MultiDesiredDrawsPairsWithTheirLegends) {
   plotState.iScenPathKind = 2533;
-  plotState.iScen = {2, 3, 0, 0, 0};
+  SetScenarioChoices({2, 3, 0, 0, 0});
   const RecordingCanvas canvas = Draw();
   EXPECT_THAT(SeriesPens(canvas), ElementsAre(kBlueDashDotDot, kRed, kMagentaDashDot, kBlueDash));
   const std::vector<std::string> texts = TextsOf(canvas);
@@ -406,14 +406,14 @@ TEST_F(ScenarioPlotTest, MultiDesiredDrawsPairsWithTheirLegends) {
   EXPECT_THAT(texts, Contains(Txt("D", 6750, -500)));
   EXPECT_THAT(texts, Contains(Txt("s3", 700, -900)));
 
-  plotState.iScen = {1, 2, 3, 1, 2};  // five choices: three pairs
+  SetScenarioChoices({1, 2, 3, 1, 2});  // five choices: three pairs
   EXPECT_EQ(SeriesPens(Draw()).size(), 6u);
 }
 
 TEST_F(ScenarioPlotTest, DifferenceOnAControlMeasuresEachAgainstItsOwnDesiredPath) {
   plotState.iScenPathKind = 2530;
   plotState.iScenVarKind = 2551;
-  plotState.iScen = {1, 3, 0, 0, 0};
+  SetScenarioChoices({1, 3, 0, 0, 0});
   // Scenario 1: -(100 + t) + 10 = -90, -91; scenario 3: -270, -271. Range -271..-90.
   const RecordingCanvas canvas = Draw();
   EXPECT_THAT(SeriesSegments(canvas, kRed), ElementsAre(Line(D(0, 8000), D(8000, 7955))));

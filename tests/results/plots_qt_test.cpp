@@ -172,7 +172,7 @@ TEST_F(PlotsQtTest, ScenarioPlotComparesThreeScenarios) {
     ClickInDialog("OK", "plots_scenarios_dialog");
   });
   CmdPlotScenarios(HWND{});
-  EXPECT_EQ(plotState.iScen, (std::array<std::int32_t, 5>{1, 2, 3, 0, 0}));
+  EXPECT_EQ(ScenarioChoices(), (std::array<std::int32_t, 5>{1, 2, 3, 0, 0}));
   ASSERT_FALSE(plot.isNull());
   EXPECT_GT(PixelsNear(plot, QColor(255, 0, 0)), 30) << "scenario 1 in red";
   EXPECT_GT(PixelsNear(plot, QColor(0, 0, 255)), 30) << "scenario 2 in blue";
