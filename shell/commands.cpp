@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "shell/command_ids.h"
+#include "shell/dlg_data.h"
 #include "shell/file_commands.h"
 #include "shell/mainwindow.h"
 #include "shell/other_commands.h"
@@ -39,6 +40,7 @@ bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
   result = 0;
   if (RunFileCommand(hwnd, id, result)) return true;
   if (RunSolveCommand(hwnd, id)) return true;
+  if (RunDataCommand(hwnd, id)) return true;
   return RunOtherCommand(hwnd, id);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "shell/command_ids.h"
+#include "shell/dlg_data.h"
 #include "shell/mainwindow.h"
 
 namespace {
@@ -38,6 +39,7 @@ void UpdateMenuStates(HWND hwnd) {
   if (bar == HMENU{}) return;
   for (const UINT id : kFileCommands) EnableMenuItem(bar, id, MF_BYCOMMAND | MF_ENABLED);
   const UINT state = mainWindow.bModelOpen == 1 ? MF_ENABLED : MF_GRAYED;
+  UpdateDataMenuStates(bar, mainWindow.bModelOpen == 1);
   for (const UINT id : kModelCommands) {
     if ((GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) != (state & MF_GRAYED)) {
       EnableMenuItem(bar, id, MF_BYCOMMAND | state);

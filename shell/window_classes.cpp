@@ -4,6 +4,7 @@
 
 #include "platform/window.h"
 #include "results/results_window.h"
+#include "shell/grid.h"
 #include "shell/mainwindow.h"
 
 namespace {
@@ -43,8 +44,9 @@ int InitApplication(HINSTANCE hInstance) {
                   Register(hInstance, "DescWin", PlaceholderWndProc, "DESCRIPTION") &&
                   holder("DescOKWinHolder") && holder("DescTextWinHolder") && holder("PlotWin") &&
                   holder("PlotWinSce") && RegisterResultsClasses(hInstance) &&
-                  holder("TransMktWinHolder") && holder("TransOKWinHolder") &&
-                  holder("TransPltWinHolder") &&
-                  Register(hInstance, "Trans", PlaceholderWndProc, "TRANSPORT");
+                  Register(hInstance, "TransMktWinHolder", GridColumnBandWndProc) &&
+                  Register(hInstance, "TransOKWinHolder", GridButtonBarWndProc) &&
+                  Register(hInstance, "TransPltWinHolder", GridRowBandWndProc) &&
+                  Register(hInstance, "Trans", GridWndProc, "TRANSPORT");
   return ok ? 1 : 0;
 }
