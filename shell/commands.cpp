@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "shell/command_ids.h"
+#include "shell/dlg_options.h"
 #include "shell/dlg_data.h"
 #include "shell/file_commands.h"
 #include "shell/mainwindow.h"
@@ -40,6 +41,7 @@ bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
   result = 0;
   if (RunFileCommand(hwnd, id, result)) return true;
   if (RunSolveCommand(hwnd, id)) return true;
+  if (RunOptionsCommand(hwnd, id)) return true;
   if (RunDataCommand(hwnd, id)) return true;
   return RunOtherCommand(hwnd, id);
 }
@@ -52,7 +54,8 @@ bool ChangesStore(UINT id) {
          id == kImportPelk || InRange(id, kFirstImportMatrix, kLastImportMatrix) ||
          InRange(id, kFirstExample, kLastExample) ||
          InRange(id, kFirstTransformation, kLastTransformation) || id == kSize ||
-         (InRange(id, kSolveQlp, kDbgStochMeasError));
+         (InRange(id, kSolveQlp, kDbgStochMeasError)) ||
+         InRange(id, kStochasticTerms, kSourceRandom);
 }
 
 bool NeedsModel(UINT id) {
@@ -60,7 +63,8 @@ bool NeedsModel(UINT id) {
   return id == kSave || id == kSaveAs || id == kExportQlp || id == kExportPelk ||
          InRange(id, kFirstImportMatrix, kLastImportMatrix) || InRange(id, kSize, kPolicyToParam) ||
          InRange(id, kFirstTransformation, kLastTransformation) ||
-         InRange(id, kSolveQlp, kDbgStochMeasError) || InRange(id, kPlotSingle, kResultsPrint);
+         InRange(id, kSolveQlp, kDbgStochMeasError) ||
+         InRange(id, kStochasticTerms, kSourceRandom) || InRange(id, kPlotSingle, kResultsPrint);
 }
 
 bool RefuseWhileBusy() {

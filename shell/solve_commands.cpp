@@ -3,10 +3,14 @@
 #include "platform/messagebox.h"
 #include "shell/command_ids.h"
 #include "shell/dlg_debugprint.h"
+#include "shell/dlg_options.h"
 #include "shell/mainwindow.h"
+#include "shell/settings.h"
+#include "solvers/compare.h"
 #include "solvers/olf.h"
 #include "solvers/solve_state.h"
 #include "solvers/solveqlp.h"
+#include "solvers/stochastic_wo.h"
 
 namespace {
 
@@ -31,6 +35,35 @@ void SolveOlfCommand(HWND hwnd, bool print) {
   SolveOlf(hwnd);
 }
 
+McPreferences CurrentMcPreferences() {
+  const Settings& s = settings;
+  return {.bWarningMessages = s.bWarningMessages,
+          .bAskScenario = s.bAskScenario,
+          .iMcStartState = s.iMcStartState,
+          .iMcStartControl = s.iMcStartControl};
+}
+
+// The methods first, then (with print) the debug file and its options; the comparison runs
+// whichever button closed the dialogs.
+void CompareCommand(HWND hwnd, bool print) {
+  ModelOptionsDialog(hwnd, "METHOD");
+  if (print) {
+    if (DebugFilePrompt(hwnd) == 0) return;
+    OlfDebugPropertySheet(hwnd);
+  }
+  maincompare(hwnd, CurrentMcPreferences());
+}
+
+// With print the debug file and its options come before the methods.
+void StochWoUpCommand(HWND hwnd, bool print) {
+  if (print) {
+    if (DebugFilePrompt(hwnd) == 0) return;
+    OlfDebugPropertySheet(hwnd);
+  }
+  ModelOptionsDialog(hwnd, "METHOD_WO");
+  SolveStochWoUp(hwnd);
+}
+
 }  // namespace
 
 bool RunSolveCommand(HWND hwnd, UINT id) {
@@ -48,6 +81,18 @@ bool RunSolveCommand(HWND hwnd, UINT id) {
       return true;
     case cmd::kSolveOlfPrint:
       SolveOlfCommand(hwnd, true);
+      return true;
+    case cmd::kCompare:
+      CompareCommand(hwnd, false);
+      return true;
+    case cmd::kComparePrint:
+      CompareCommand(hwnd, true);
+      return true;
+    case cmd::kUpdStochWoUp:
+      StochWoUpCommand(hwnd, false);
+      return true;
+    case cmd::kDbgStochWoUp:
+      StochWoUpCommand(hwnd, true);
       return true;
     case cmd::kUpdStochWithUp:
     case cmd::kUpdStochMeasError:
