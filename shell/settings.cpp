@@ -5,6 +5,7 @@
 #include "model/store.h"
 #include "platform/metrics.h"
 #include "results/results_state.h"
+#include "solvers/random_state.h"
 #include "solvers/solve_state.h"
 
 Settings settings;
@@ -111,8 +112,9 @@ int InitSettings() {
   settings.bInNewModel = 0;
   settings.dZeroThreshold = 1e-6;
   settings.dMachineEps = meps();
-  settings.iSeedJx = 27;
-  settings.fSeedBrens = 0.5F;
+  // The generator's seeds; the deviate it may hold from the last pair is kept.
+  randomState.iSeedJx = 27;
+  randomState.fSeedBrens = 0.5F;
   // The results layout and selection, owned by the results layer.
   InitResultsSettings();
   settings.iDefNumberFormat = 770;

@@ -42,8 +42,8 @@ struct Settings {
 
   double dZeroThreshold = 1e-6;
   double dMachineEps = 0.0;
-  std::int32_t iSeedJx = 27;
-  float fSeedBrens = 0.5F;
+  // The two Monte Carlo seeds are not kept here: InitSettings and the seed dialog write them
+  // straight into the generator's own state (randomState), so a seed set never misses it.
 
   std::int32_t iDefNumberFormat = 770;
 

@@ -14,6 +14,7 @@
 #include "shell/command_ids.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
+#include "solvers/random_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -232,8 +233,8 @@ TEST_F(FileCommandsTest, ClearEmptiesTheStoreAndPutsSettingsAndCheckMarksBack) {
   EXPECT_TRUE(Choose(cmd::kAskScenario));
   EXPECT_TRUE(Choose(cmd::kDebugImportedMatrices));
   settings.nImportCols = 9;
-  settings.iSeedJx = 3;
-  settings.fSeedBrens = 0.25F;
+  randomState.iSeedJx = 3;
+  randomState.fSeedBrens = 0.25F;
   EXPECT_TRUE(Choose(cmd::kClear));
   EXPECT_TRUE(headless::ShownBoxes().empty());
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - (untitled)");
@@ -245,8 +246,8 @@ TEST_F(FileCommandsTest, ClearEmptiesTheStoreAndPutsSettingsAndCheckMarksBack) {
   EXPECT_EQ(settings.bDebugImportedMatrices, 1);
   EXPECT_EQ(settings.bAskScenario, 0);
   EXPECT_EQ(settings.nImportCols, 5);
-  EXPECT_EQ(settings.iSeedJx, 27);
-  EXPECT_EQ(settings.fSeedBrens, 0.5F);
+  EXPECT_EQ(randomState.iSeedJx, 27);
+  EXPECT_EQ(randomState.fSeedBrens, 0.5F);
   // The check marks show the flags again.
   EXPECT_TRUE(IsChecked(cmd::kWarningMessages));
   EXPECT_TRUE(IsChecked(cmd::kDebugImportedMatrices));

@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "solvers/hooks.h"
+#include "solvers/random_state.h"
 #include "solvers/solve_state.h"
 #include "solvers/solver_results.h"
 
@@ -27,6 +28,11 @@ void ResetProgramState() {
   ResetModelStore();
   mainWindow = MainWindowState{};
   settings = Settings{};
+  // The generator as the process starts it: its seeds and no deviate held over.
+  randomState.fSeedBrens = 0.5F;
+  randomState.iSeedJx = 27;
+  randomState.bNormalCached = 0;
+  randomState.dNormalCached = 0.0;
   solveState = SolveState{};
   solveHooks = SolveHooks{};
   solverResults = SolverResults{};

@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/window_classes.h"
+#include "solvers/random_state.h"
 #include "solvers/solve_state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -54,8 +55,8 @@ void ExpectStartupValues() {
   EXPECT_EQ(s.bInNewModel, 0);
   EXPECT_EQ(s.dZeroThreshold, 1e-6);
   EXPECT_EQ(s.dMachineEps, 0x1p-53);
-  EXPECT_EQ(s.iSeedJx, 27);
-  EXPECT_EQ(s.fSeedBrens, 0.5F);
+  EXPECT_EQ(randomState.iSeedJx, 27);
+  EXPECT_EQ(randomState.fSeedBrens, 0.5F);
   EXPECT_EQ(s.iDefNumberFormat, 770);
   EXPECT_EQ(s.bAskScenario, 0);
   EXPECT_EQ(s.bWarningMessages, 1);
