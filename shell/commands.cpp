@@ -13,6 +13,7 @@
 #include "shell/mainwindow.h"
 #include "shell/other_commands.h"
 #include "shell/solve_commands.h"
+#include "shell/transform_commands.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
   result = 0;
   if (RunFileCommand(hwnd, id, result)) return true;
   if (RunSolveCommand(hwnd, id)) return true;
+  if (RunTransformCommand(hwnd, id)) return true;
   if (RunOptionsCommand(hwnd, id)) return true;
   if (RunDataCommand(hwnd, id)) return true;
   return RunOtherCommand(hwnd, id);

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/command_ids.h"
+#include "shell/dlg_size.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 #include "shell/sideformat_commands.h"
@@ -58,6 +59,7 @@ void FileNew(HWND hwnd) {
   ApplyNewModelDefaults();
   // The Name, option and Size dialogs of a new model join here as they are built.
   settings.bInNewModel = 1;
+  RunSizeDialog(hwnd);
   settings.bInNewModel = 0;
   debugPrint.iNumberFormat = settings.iDefNumberFormat;
   AllocVarNamesAndResults();

@@ -41,6 +41,10 @@ class FileCommandsTest : public ShellTest {
       return answer;
     });
   }
+  // The dialogs of a new model, each cancelled (File New goes on with the sizes it has).
+  static void ExpectNewModelDialogs() {
+    headless::ExpectDialog("Size", [](HWND hDlg) { headless::Click(hDlg, IDCANCEL); });
+  }
   std::string path_;
 };
 
@@ -68,6 +72,7 @@ TEST_F(FileCommandsTest, SaveQuestionBeforeNewOpenExitAndTheCloseBox) {
     ExpectSaveQuestion(c.answer);
     const std::string other = CopyOfExample("other.plk");
     if (c.command == Command::Open && c.goesOn) headless::ExpectFileDialog(other);
+    if (c.command == Command::New && c.goesOn) ExpectNewModelDialogs();
     switch (c.command) {
       case Command::New:
         EXPECT_TRUE(Choose(cmd::kNew));
@@ -116,6 +121,7 @@ TEST_F(FileCommandsTest, NothingIsAskedWithoutChanges) {
 
 TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForANameAndACancelledNameCountsAsCancel) {
   const HWND hwnd = Start();
+  ExpectNewModelDialogs();
   EXPECT_TRUE(Choose(cmd::kNew));
   TypeInEdit("x");
   ExpectSaveQuestion(IDYES, "(untitled)");
@@ -201,6 +207,7 @@ TEST_F(FileCommandsTest, NewAppliesTheDefaultsAndMakesAnEmptyUntitledModel) {
   debugFlags.bQlpDbgCriterion = 1;
   debugFlags.bQlpDbgKp = 1;  // not one of the three New puts back
   debugPrint.iNumberFormat = 790;
+  ExpectNewModelDialogs();
   EXPECT_TRUE(Choose(cmd::kNew));
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - (untitled)");
   EXPECT_EQ(GetWindowText(mainWindow.hwndEdit), "");
