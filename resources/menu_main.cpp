@@ -98,7 +98,7 @@ MenuItemTemplate Grouping(std::string text, const std::vector<std::string_view>&
     Items examples;
     for (const Example& e : ExampleTable()) {
       for (const std::string_view g : e.groups) {
-        if (g == group) examples.push_back(Grayed(std::string(e.subject), e.id));
+        if (g == group) examples.push_back(Item(std::string(e.subject), e.id));
       }
     }
     popups.push_back(Popup(std::string(group), std::move(examples)));
@@ -109,7 +109,8 @@ MenuItemTemplate Grouping(std::string text, const std::vector<std::string_view>&
 MenuItemTemplate ExamplesPopup() {
   return Popup("Examples",
                {
-                   Popup("By Author", {}),
+                   // No author is named for the examples yet: an empty popup offers nothing.
+                   Popup("By Author", {}, MF_GRAYED),
                    Grouping("By Country", {"Argentina", "Australia", "Ecuador", "India", "Japan",
                                            "Korea", "Mexico", "Taiwan", "USA"}),
                    Grouping("By Functional Form", {"Forward Variables", "Policy-to-Parameter"}),
@@ -118,8 +119,7 @@ MenuItemTemplate ExamplesPopup() {
                    Grouping("By Subject", {"Environment", "Finance", "Growth",
                                            "Income Distribution", "Intellect Prop Rights",
                                            "Policy Effects on Parameters", "Multicountry"}),
-               },
-               MF_GRAYED);
+               });
 }
 
 MenuItemTemplate FileMenu() {

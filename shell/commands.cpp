@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "shell/command_ids.h"
 #include "shell/dlg_options.h"
+#include "shell/examples.h"
 #include "shell/dlg_data.h"
 #include "shell/file_commands.h"
 #include "shell/mainwindow.h"
@@ -41,6 +42,7 @@ bool RefuseWithoutModel(HWND hwnd, UINT id) {
 bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
   result = 0;
   if (RunFileCommand(hwnd, id, result)) return true;
+  if (RunExampleCommand(hwnd, id)) return true;
   if (RunSolveCommand(hwnd, id)) return true;
   if (RunTransformCommand(hwnd, id)) return true;
   if (RunOptionsCommand(hwnd, id)) return true;
