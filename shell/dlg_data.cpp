@@ -12,6 +12,8 @@
 #include "platform/dialog.h"
 #include "platform/messagebox.h"
 #include "platform/window.h"
+#include "shell/acronyms.h"
+#include "shell/description.h"
 #include "shell/dlg_data_table.h"
 #include "shell/grid.h"
 #include "shell/mainwindow.h"
@@ -224,6 +226,14 @@ void RunDataDialog(HWND hwnd, std::string_view name, bool import) {
 }  // namespace
 
 bool RunDataCommand(HWND hwnd, UINT id) {
+  if (id == 70) {
+    OpenAcronymsWindow();
+    return true;
+  }
+  if (id == 52) {
+    ShowDescriptionWindow();
+    return true;
+  }
   if (IsDataCommand(id)) {
     RunDataDialog(hwnd, EditTemplate(id), false);
     return true;

@@ -13,8 +13,8 @@
 // The label of a vector's column and of ITHN's columns: two blanks.
 inline constexpr std::string_view szBlankAcr = "  ";
 
-// The Data menu's matrix groups (71 .. 80) and File: Import: Matrices (2800 .. 2840); false
-// for any other id.
+// The Data menu's matrix groups (71 .. 80), File: Import: Matrices (2800 .. 2840), Data:
+// Acronyms (70) and Specification: Description (52); false for any other id.
 bool RunDataCommand(HWND hwnd, UINT id);
 
 INT_PTR EditMatrixDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,6 +31,7 @@ int EditMatrix(int rows, int cols, std::string_view title, std::span<const Acron
 // Creates, fills and shows the grid window from the staging area.
 void OpenMatrixGrid();
 
-// Offers the data-entry items and File: Import: Matrices while a model is open, grays them
+// Offers the data-entry items, the acronyms and description windows and File: Import:
+// Matrices while a model is open, grays them
 // without one.
 void UpdateDataMenuStates(HMENU bar, bool modelOpen);

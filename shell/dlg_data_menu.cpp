@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::array<UINT, 13> kDataItems = {71,   75,   76,   77,   78,   79,  80,
-                                             2800, 2808, 2816, 2824, 2832, 2840};
+constexpr std::array<UINT, 15> kDataItems = {52, 70,   71,   75,   76,   77,   78,  79,
+                                             80, 2800, 2808, 2816, 2824, 2832, 2840};
 
 }  // namespace
 

@@ -4,16 +4,12 @@
 
 #include "platform/window.h"
 #include "results/results_window.h"
+#include "shell/acronyms.h"
+#include "shell/description.h"
 #include "shell/grid.h"
 #include "shell/mainwindow.h"
 
 namespace {
-
-// A class whose windows are built by a later part of the program: registered under its name
-// so the order and the names are settled, with the default handling until then.
-LRESULT PlaceholderWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 BOOL Register(HINSTANCE hInstance, std::string_view name, WNDPROC proc, std::string_view menu = {},
               bool icon = false) {
@@ -33,16 +29,18 @@ BOOL Register(HINSTANCE hInstance, std::string_view name, WNDPROC proc, std::str
 
 int InitApplication(HINSTANCE hInstance) {
   const auto holder = [hInstance](std::string_view name) {
-    return Register(hInstance, name, PlaceholderWndProc);
+    return Register(hInstance, name, RowHolderWndProc);
   };
   const bool ok = Register(hInstance, kMainClass, MainWndProc, "MainMenu", true) &&
-                  Register(hInstance, "AcrWin", PlaceholderWndProc, "ACRONYMS") &&
+                  Register(hInstance, "AcrWin", AcrWndProc, "ACRONYMS") &&
                   holder("AcrControlWinHolder") && holder("AcrExogVarWinHolder") &&
-                  holder("AcrObservationWinHolder") && holder("AcrOKWinHolder") &&
+                  holder("AcrObservationWinHolder") &&
+                  Register(hInstance, "AcrOKWinHolder", AcrOKHolderWndProc) &&
                   holder("AcrStateWinHolder") && holder("AcrTimePeriodWinHolder") &&
                   holder("AcrUncerParaWinHolder") &&
-                  Register(hInstance, "DescWin", PlaceholderWndProc, "DESCRIPTION") &&
-                  holder("DescOKWinHolder") && holder("DescTextWinHolder") && holder("PlotWin") &&
+                  Register(hInstance, "DescWin", DescWndProc, "DESCRIPTION") &&
+                  Register(hInstance, "DescOKWinHolder", DescOKHolderWndProc) &&
+                  holder("DescTextWinHolder") && holder("PlotWin") &&
                   holder("PlotWinSce") && RegisterResultsClasses(hInstance) &&
                   Register(hInstance, "TransMktWinHolder", GridColumnBandWndProc) &&
                   Register(hInstance, "TransOKWinHolder", GridButtonBarWndProc) &&
