@@ -315,6 +315,30 @@ TEST_F(ExamplesTest, AMissingExampleExplainsWhereTheFilesMustBeAndKeepsTheModel)
   EXPECT_TRUE(headless::FileDialogRequests().empty());
 }
 
+TEST_F(ExamplesTest, ExamplesAreLookedForInTheFolderTheOpenDialogLastShowed) {
+  const HWND hwnd = Start();
+  const std::filesystem::path elsewhere = dir_ / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  WriteExample("ex3600.plk");
+  std::filesystem::rename(library_ / "ex3600.plk", elsewhere / "ex3600.plk");
+  headless::ExpectBox([](const ShownBox& box) {
+    EXPECT_TRUE(box.text.starts_with("Could not read file ex3600.plk! See User's Guide"));
+    return IDOK;
+  });
+  EXPECT_TRUE(Choose(3600));
+  EXPECT_EQ(mainWindow.bModelOpen, 0);
+  // File Open, browsed to the folder of the examples and closed without a file.
+  headless::ExpectFileDialogCancel(elsewhere.string());
+  EXPECT_TRUE(Choose(cmd::kOpen));
+  headless::ExpectBox([](const ShownBox& box) {
+    EXPECT_EQ(box.caption, "Model Loaded");
+    return IDOK;
+  });
+  EXPECT_TRUE(Choose(3600));
+  EXPECT_TRUE(FromLibrary());
+  EXPECT_EQ(GetWindowText(hwnd), "Pelki - ex3600.plk");
+}
+
 TEST_F(ExamplesTest, OnlyTheLibrarysOwnNamesAreOpened) {
   const HWND hwnd = Start();
   WriteExample("other.plk");
