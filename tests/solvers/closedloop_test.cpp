@@ -222,7 +222,7 @@ TEST_F(ClosedLoop, ForwardIterationWithZeroLeadTermsIsThePlainRun) {
 }
 
 // With a lead term the iteration converges to a fixed point; with no pass at all the control
-// of every period is the desired control.
+// of every period is the desired control; a single pass never fails.
 TEST_F(ClosedLoop, ForwardIterationLimits) {
   ClosedLoopArrays a = SmallClosedLoopModel(4);
   a.forward = 1;
@@ -235,6 +235,12 @@ TEST_F(ClosedLoop, ForwardIterationLimits) {
     model.nIterLimit = 0;
     const RunResult none = RunMethod(method, a);
     for (int t = 0; t <= 3; ++t) EXPECT_EQ(none.us[1][t], 0.3 + 0.1 * t) << method;
+
+    // One pass has nothing to compare with: it is used and never counts as failed.
+    model.nIterLimit = 1;
+    model.dTolerance = 0.0;
+    EXPECT_TRUE(std::isfinite(RunMethod(method, a).J)) << method;
+    EXPECT_EQ(model.bForwardLoopFailed, 0) << method;
 
     model.nIterLimit = 50;
     model.dTolerance = 1e-20;
