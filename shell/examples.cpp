@@ -6,6 +6,7 @@
 #include "model/modelfile.h"
 #include "platform/messagebox.h"
 #include "platform/window.h"
+#include "shell/description.h"
 #include "shell/mainwindow.h"
 
 namespace {
@@ -110,6 +111,7 @@ void LoadExample(HWND hwnd, HWND /*hwndEdit*/, std::string_view fileName,
     w.bNeedSave = 0;
     SetTitle(w.hwndMain, fileName);
     MessageBox(HWND{}, caption, "Model Loaded", MB_OK);
+    OpenDescWin();
   } else {
     ShowFileMessage(hwnd, kCannotReadExample, fileName);
   }

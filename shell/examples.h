@@ -23,9 +23,10 @@ const ExampleEntry* FindExample(UINT id);
 std::string ExampleCaption(const ExampleEntry& example);
 
 // Loads the example file `fileName` (one of the table's names, looked up in the current
-// directory) after the save question; on success the caption shows the file name and a box
-// shows `caption`, on failure a box explains where the example files must be. A name that
-// is not one of the table's is never opened. hwndEdit is kept for the callers' shape.
+// directory) after the save question; on success the caption shows the file name, a box shows
+// `caption` and the description window opens on the model's description; on failure a box
+// explains where the example files must be. A name that is not one of the table's is never
+// opened. hwndEdit is kept for the callers' shape.
 void LoadExample(HWND hwnd, HWND hwndEdit, std::string_view fileName, std::string_view caption);
 
 // Runs the example command `id`; false for an id that is not an example.

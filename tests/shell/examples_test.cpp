@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/command_ids.h"
+#include "shell/description.h"
 #include "shell/examples.h"
 #include "shell/mainwindow.h"
 #include "tests/shell/shell_fixture.h"
@@ -124,6 +125,7 @@ class ExamplesTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    descriptionWindow = DescriptionWindowState{};
     previous_ = std::filesystem::current_path();
     library_ = dir_ / "library";
     std::filesystem::create_directories(library_);
@@ -131,6 +133,7 @@ class ExamplesTest : public ShellTest {
   }
   void TearDown() override {
     std::filesystem::current_path(previous_);
+    descriptionWindow = DescriptionWindowState{};
     ShellTest::TearDown();
   }
   // A model file in the library folder, told apart from the shipped model by its description.
@@ -234,11 +237,15 @@ TEST_F(ExamplesTest, AnExampleLoadsFromTheCurrentFolderAfterTheSaveQuestion) {
     EXPECT_EQ(box.caption, "Model Loaded");
     EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
     EXPECT_EQ(box.owner, HWND{});
-    // The caption already names the example while the box is up.
+    // The caption already names the example while the box is up; the description follows.
     EXPECT_EQ(GetWindowText(mainWindow.hwndMain), "Pelki - ex3600.plk");
+    EXPECT_EQ(descriptionWindow.hwndDesc, HWND{});
     return IDOK;
   });
   EXPECT_TRUE(Choose(3600));
+  ASSERT_TRUE(IsWindow(descriptionWindow.hwndDesc));
+  EXPECT_EQ(GetWindowText(descriptionWindow.hwndDesc), "Model Description");
+  EXPECT_TRUE(GetWindowText(descriptionWindow.hwndDescEdit).starts_with("A library example"));
   EXPECT_EQ(headless::ShownBoxes().size(), 2u);
   EXPECT_TRUE(FromLibrary());
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - ex3600.plk");
@@ -304,6 +311,7 @@ TEST_F(ExamplesTest, AMissingExampleExplainsWhereTheFilesMustBeAndKeepsTheModel)
   });
   EXPECT_TRUE(Choose(3604));
   EXPECT_EQ(headless::ShownBoxes().size(), 2u);
+  EXPECT_EQ(descriptionWindow.hwndDesc, HWND{});
   EXPECT_EQ(model.n, 2);
   EXPECT_FALSE(FromLibrary());
   EXPECT_TRUE(model.lpszMatA.Exists());
