@@ -166,12 +166,12 @@ MenuItemTemplate EditMenu() {
 
 MenuItemTemplate SpecificationMenu() {
   return Popup("Specification", {
-                                    Grayed("Name", 51),
+                                    Item("Name", 51),
                                     Grayed("Description", 52),
                                     Item("Stochastic Terms", 53),
                                     Item("Functional Forms", 54),
                                     Item("Source of Random Terms", 55),
-                                    Grayed("Options: Monte Carlo", 57),
+                                    Item("Options: Monte Carlo", 57),
                                 });
 }
 
@@ -257,12 +257,12 @@ MenuItemTemplate TransformationsMenu() {
 MenuItemTemplate PreferencesMenu() {
   return Popup("&Preferences", {
                                    Item("&Results..", 167),
-                                   Grayed("Import Matrix Columns", 2900),
+                                   Item("Import Matrix Columns", 2900),
                                    Item("Ask scenario question after solution?", 2916),
                                    Item("Debug Print for Imported Matrices", 2908, MF_CHECKED),
                                    Item("Warning Messages", 168, MF_CHECKED),
-                                   Grayed("Caution Experiment ...", 169),
-                                   Grayed("Seed for Monte Carlo Generator", 2912),
+                                   Item("Caution Experiment ...", 169),
+                                   Item("Seed for Monte Carlo Generator", 2912),
                                });
 }
 
@@ -279,7 +279,7 @@ const ResourceRegistration registration{[] {
            TransformationsMenu(),
            PreferencesMenu(),
            Popup("&Character", {Item("&Font...", 170)}),
-           Popup("&Help", {Item("&Help", 180), Grayed("&About Pelki..", 190)}, MF_HELP),
+           Popup("&Help", {Item("&Help", 180), Item("&About Pelki..", 190)}, MF_HELP),
        }});
 }};
 

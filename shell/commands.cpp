@@ -7,9 +7,10 @@
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "shell/command_ids.h"
-#include "shell/dlg_options.h"
-#include "shell/examples.h"
 #include "shell/dlg_data.h"
+#include "shell/dlg_options.h"
+#include "shell/dlg_small.h"
+#include "shell/examples.h"
 #include "shell/file_commands.h"
 #include "shell/mainwindow.h"
 #include "shell/other_commands.h"
@@ -46,6 +47,7 @@ bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
   if (RunSolveCommand(hwnd, id)) return true;
   if (RunTransformCommand(hwnd, id)) return true;
   if (RunOptionsCommand(hwnd, id)) return true;
+  if (RunSmallDialogCommand(hwnd, id)) return true;
   if (RunDataCommand(hwnd, id)) return true;
   return RunOtherCommand(hwnd, id);
 }
@@ -59,7 +61,7 @@ bool ChangesStore(UINT id) {
          InRange(id, kFirstExample, kLastExample) ||
          InRange(id, kFirstTransformation, kLastTransformation) || id == kSize ||
          (InRange(id, kSolveQlp, kDbgStochMeasError)) ||
-         InRange(id, kStochasticTerms, kSourceRandom);
+         InRange(id, kStochasticTerms, kSourceRandom) || id == kName;
 }
 
 bool NeedsModel(UINT id) {
@@ -68,7 +70,8 @@ bool NeedsModel(UINT id) {
          InRange(id, kFirstImportMatrix, kLastImportMatrix) || InRange(id, kSize, kPolicyToParam) ||
          InRange(id, kFirstTransformation, kLastTransformation) ||
          InRange(id, kSolveQlp, kDbgStochMeasError) ||
-         InRange(id, kStochasticTerms, kSourceRandom) || InRange(id, kPlotSingle, kResultsPrint);
+         InRange(id, kStochasticTerms, kSourceRandom) || id == kName || id == kOptionsMc ||
+         InRange(id, kPlotSingle, kResultsPrint);
 }
 
 bool RefuseWhileBusy() {

@@ -10,6 +10,7 @@
 
 #include "model/store.h"
 #include "platform/types.h"
+#include "shell/dlg_size.h"
 #include "shell/transform_size_menu.h"
 
 struct ModelOptionsState {
@@ -25,8 +26,9 @@ struct ModelOptionsState {
   OptionCode iOldZForm = 0;
   OptionCode iOldStochasticTerms = 0;
   // The "Size" dialog that the changes bringing uncertain parameters or observation variables
-  // open for their new counts; unset, those changes keep the counts the model has.
-  SizeDialogRunner sizeDialog;
+  // open for their new counts (tests put their own in); unset, those changes keep the counts
+  // the model has.
+  SizeDialogRunner sizeDialog = RunSizeDialog;
 };
 
 extern ModelOptionsState modelOptions;

@@ -26,6 +26,8 @@ constexpr std::array kModelCommands = {
     cmd::kStochasticTerms,
     cmd::kFunctionalForms,
     cmd::kSourceRandom,
+    cmd::kName,
+    cmd::kOptionsMc,
     cmd::kUpdDeterministic,
     cmd::kUpdStochWithUp,
     cmd::kUpdStochMeasError,

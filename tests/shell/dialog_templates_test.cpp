@@ -19,7 +19,23 @@ struct Named {
 
 const std::vector<Named>& Templates() {
   static const std::vector<Named> all = {
-      {"DebugPrintOptions", 0}, {"", 2030}, {"", 2000}, {"", 2010}, {"", 2020}, {"", 2040},
+      {"DebugPrintOptions", 0},
+      {"", 2030},
+      {"", 2000},
+      {"", 2010},
+      {"", 2020},
+      {"", 2040},
+      {"STOCHASTIC_TERMS", 0},
+      {"FUNCTIONAL_FORMS", 0},
+      {"SOURCE_RANDOM", 0},
+      {"METHOD", 0},
+      {"METHOD_WO", 0},
+      {"NAME", 0},
+      {"OPTIONSMC", 0},
+      {"PREFSEED", 0},
+      {"CAUTION_EXP", 0},
+      {"IMPORT_COLS", 0},
+      {"ABOUTBOX", 0},
   };
   return all;
 }

@@ -146,7 +146,6 @@ TEST_F(MenuCommandsTest, CommandsWithoutAnActionOfTheirOwnShowTheirBoxes) {
   // Headings, the font item and commands built later do nothing.
   for (const UINT id : {cmd::kHeadingUpdating, cmd::kHeadingSize, cmd::kFont})
     EXPECT_TRUE(Choose(id));
-  for (const UINT id : {cmd::kAbout}) EXPECT_FALSE(Choose(id)) << id;
   EXPECT_EQ(headless::ShownBoxes().size(), cases.size());
 }
 
