@@ -15,6 +15,8 @@ constexpr std::array kModelCommands = {
     cmd::kSaveAs,
     cmd::kExportQlp,
     cmd::kExportPelk,
+    cmd::kPlotSingle,
+    cmd::kPlotScenarios,
     cmd::kSolveQlp,
     cmd::kSolveQlpPrint,
     cmd::kSolveOlf,

@@ -4,6 +4,7 @@
 
 #include "model/store.h"
 #include "results/displays_dialog.h"
+#include "results/plot_commands.h"
 #include "results/prefresults_dialog.h"
 #include "shell/command_ids.h"
 #include "shell/mainwindow.h"
@@ -21,6 +22,12 @@ std::array<int, 7> StoredLayout() {
 
 bool RunResultsCommand(HWND hwnd, UINT id) {
   switch (id) {
+    case cmd::kPlotSingle:
+      CmdPlotSingleRun(hwnd);
+      return true;
+    case cmd::kPlotScenarios:
+      CmdPlotScenarios(hwnd);
+      return true;
     case cmd::kDisplay:
       CmdDisplay(hwnd);
       return true;

@@ -1,4 +1,5 @@
-// The commands served by the results layer: Results: Display and Preferences: Results.
+// The commands served by the results layer: Results: Plot: Single Run, Plot: Scenarios and
+// Display, and Preferences: Results.
 #pragma once
 
 #include "platform/types.h"

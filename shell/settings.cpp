@@ -4,7 +4,9 @@
 #include "matrix/machineeps.h"
 #include "model/store.h"
 #include "platform/metrics.h"
+#include "results/plot_state.h"
 #include "results/results_state.h"
+#include "results/scenario_store.h"
 #include "solvers/random_state.h"
 #include "solvers/solve_state.h"
 
@@ -77,19 +79,8 @@ void SetQlpDebugDefaults() {
 
 void SetRememberedChoices() {
   Settings& s = settings;
-  s.iPlotVarKind = 2150;
-  s.bPlotExit = 0;
+  InitPlotSettings();
   solveState.iMethodSel = 2160;
-  s.iPlotPathKind = 2101;
-  s.iScenVarKind = 2550;
-  s.bScenExit = 0;
-  s.iScenPathKind = 2500;
-  s.bScenDeselect = 0;
-  s.iScenSel1 = 0;
-  s.iScenSel2 = 1;
-  s.iScenSel3 = 2;
-  s.iScenSel4 = 3;
-  s.iScenSel5 = 4;
   s.iMcStartState = 0;
   s.iMcStartControl = 0;
   s.nImportCols = 5;
@@ -98,7 +89,7 @@ void SetRememberedChoices() {
   solveState.iCautionCol = 0;
   solveState.iCautionPeriod = 0;
   solveState.dCautionValue = 0.0;
-  s.nScenarios = 0;
+  InitScenarioStore();
 }
 
 }  // namespace

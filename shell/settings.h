@@ -1,7 +1,7 @@
 // The program-wide start-up values that InitSettings sets (and File Clear puts back): the
 // line metrics of the row layouts, the defaults File New applies to a new model, the
-// preferences, the seeds and the remembered plot, scenario, Monte Carlo, import and caution
-// choices. One instance, reached by name.
+// preferences and the remembered Monte Carlo, import and caution choices. One instance,
+// reached by name.
 #pragma once
 
 #include <cstdint>
@@ -52,32 +52,19 @@ struct Settings {
   std::int16_t bWarningMessages = 1;
   std::int16_t bDebugImportedMatrices = 1;
 
-  // Plot and scenario-plot choices.
-  std::int16_t iPlotVarKind = 2150;
-  std::int16_t bPlotExit = 0;
-  std::int16_t iPlotPathKind = 2101;
-  std::int16_t iScenVarKind = 2550;
-  std::int16_t bScenExit = 0;
-  std::int16_t iScenPathKind = 2500;
-  std::int16_t bScenDeselect = 0;
-  std::int32_t iScenSel1 = 0;
-  std::int32_t iScenSel2 = 1;
-  std::int32_t iScenSel3 = 2;
-  std::int32_t iScenSel4 = 3;
-  std::int32_t iScenSel5 = 4;
+  // The plot and scenario-plot choices and the scenario count are not kept here: InitSettings
+  // puts back the results layer's own (plotState, scenarioStore), which the plots read.
 
   // Monte Carlo options and the matrix import's column count.
   std::int32_t iMcStartState = 0;
   std::int32_t iMcStartControl = 0;
   std::int32_t nImportCols = 5;
-
-  std::int32_t nScenarios = 0;
 };
 
 extern Settings settings;
 
 // Sets every start-up value: the line metrics of the main window's font, the store's
 // allocation marks, the new-model defaults, the QLP debug-print flags, the seeds, the results
-// layout, the preferences and the remembered choices. Touches no live option code, size,
-// text, list or matrix of the model. Returns 1.
+// layout, the preferences, the remembered choices, the plot choices and an empty scenario
+// store. Touches no live option code, size, text, list or matrix of the model. Returns 1.
 int InitSettings();

@@ -6,6 +6,7 @@
 #include "model/store.h"
 #include "platform/window.h"
 #include "results/results_window.h"
+#include "results/scenario_dialog.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 #include "shell/window_classes.h"
@@ -43,6 +44,7 @@ int StartUp(HINSTANCE hInstance, HINSTANCE hPrevInstance, std::string_view lpCmd
   // The layers below reach the caption and the results window through these.
   SetTitleSetter(SetTitle);
   InstallResultsHooks();
+  InstallScenarioHook([] { return settings.bAskScenario == 1; });
   if (hPrevInstance == HINSTANCE{} && InitApplication(hInstance) == 0) {
     return StartFailed("the window classes could not be registered.");
   }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/window.h"
+#include "results/plot_window.h"
 #include "results/results_window.h"
 #include "shell/acronyms.h"
 #include "shell/description.h"
@@ -31,20 +32,18 @@ int InitApplication(HINSTANCE hInstance) {
   const auto holder = [hInstance](std::string_view name) {
     return Register(hInstance, name, RowHolderWndProc);
   };
-  const bool ok = Register(hInstance, kMainClass, MainWndProc, "MainMenu", true) &&
-                  Register(hInstance, "AcrWin", AcrWndProc, "ACRONYMS") &&
-                  holder("AcrControlWinHolder") && holder("AcrExogVarWinHolder") &&
-                  holder("AcrObservationWinHolder") &&
-                  Register(hInstance, "AcrOKWinHolder", AcrOKHolderWndProc) &&
-                  holder("AcrStateWinHolder") && holder("AcrTimePeriodWinHolder") &&
-                  holder("AcrUncerParaWinHolder") &&
-                  Register(hInstance, "DescWin", DescWndProc, "DESCRIPTION") &&
-                  Register(hInstance, "DescOKWinHolder", DescOKHolderWndProc) &&
-                  holder("DescTextWinHolder") && holder("PlotWin") &&
-                  holder("PlotWinSce") && RegisterResultsClasses(hInstance) &&
-                  Register(hInstance, "TransMktWinHolder", GridColumnBandWndProc) &&
-                  Register(hInstance, "TransOKWinHolder", GridButtonBarWndProc) &&
-                  Register(hInstance, "TransPltWinHolder", GridRowBandWndProc) &&
-                  Register(hInstance, "Trans", GridWndProc, "TRANSPORT");
+  const bool ok =
+      Register(hInstance, kMainClass, MainWndProc, "MainMenu", true) &&
+      Register(hInstance, "AcrWin", AcrWndProc, "ACRONYMS") && holder("AcrControlWinHolder") &&
+      holder("AcrExogVarWinHolder") && holder("AcrObservationWinHolder") &&
+      Register(hInstance, "AcrOKWinHolder", AcrOKHolderWndProc) && holder("AcrStateWinHolder") &&
+      holder("AcrTimePeriodWinHolder") && holder("AcrUncerParaWinHolder") &&
+      Register(hInstance, "DescWin", DescWndProc, "DESCRIPTION") &&
+      Register(hInstance, "DescOKWinHolder", DescOKHolderWndProc) && holder("DescTextWinHolder") &&
+      RegisterPlotClasses(hInstance) && RegisterResultsClasses(hInstance) &&
+      Register(hInstance, "TransMktWinHolder", GridColumnBandWndProc) &&
+      Register(hInstance, "TransOKWinHolder", GridButtonBarWndProc) &&
+      Register(hInstance, "TransPltWinHolder", GridRowBandWndProc) &&
+      Register(hInstance, "Trans", GridWndProc, "TRANSPORT");
   return ok ? 1 : 0;
 }

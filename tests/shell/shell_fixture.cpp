@@ -12,7 +12,9 @@
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/user.h"
+#include "results/plot_state.h"
 #include "results/results_state.h"
+#include "results/scenario_store.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -37,6 +39,8 @@ void ResetProgramState() {
   solveHooks = SolveHooks{};
   solverResults = SolverResults{};
   ResetResultsState();
+  ResetPlotState();
+  ResetScenarioStore();
   ofn = OPENFILENAME{};
 }
 

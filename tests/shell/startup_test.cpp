@@ -9,6 +9,8 @@
 #include "platform/headless.h"
 #include "platform/metrics.h"
 #include "platform/window.h"
+#include "results/plot_state.h"
+#include "results/scenario_store.h"
 #include "shell/command_ids.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
@@ -61,15 +63,16 @@ void ExpectStartupValues() {
   EXPECT_EQ(s.bAskScenario, 0);
   EXPECT_EQ(s.bWarningMessages, 1);
   EXPECT_EQ(s.bDebugImportedMatrices, 1);
-  EXPECT_EQ(s.iPlotVarKind, 2150);
-  EXPECT_EQ(s.bPlotExit, 0);
+  const PlotState& p = plotState;
+  EXPECT_EQ(p.iPlotVarKind, 2150);
+  EXPECT_EQ(p.bPlotExit, 0);
   EXPECT_EQ(solveState.iMethodSel, 2160);
-  EXPECT_EQ(s.iPlotPathKind, 2101);
-  EXPECT_EQ(s.iScenVarKind, 2550);
-  EXPECT_EQ(s.bScenExit, 0);
-  EXPECT_EQ(s.iScenPathKind, 2500);
-  EXPECT_EQ(s.bScenDeselect, 0);
-  EXPECT_THAT((std::vector{s.iScenSel1, s.iScenSel2, s.iScenSel3, s.iScenSel4, s.iScenSel5}),
+  EXPECT_EQ(p.iPlotPathKind, 2101);
+  EXPECT_EQ(p.iScenVarKind, 2550);
+  EXPECT_EQ(p.bScenExit, 0);
+  EXPECT_EQ(p.iScenPathKind, 2500);
+  EXPECT_EQ(p.bScenDeselect, 0);
+  EXPECT_THAT((std::vector{p.iScenSel1, p.iScenSel2, p.iScenSel3, p.iScenSel4, p.iScenSel5}),
               ElementsAre(0, 1, 2, 3, 4));
   EXPECT_EQ(s.iMcStartState, 0);
   EXPECT_EQ(s.iMcStartControl, 0);
@@ -77,7 +80,7 @@ void ExpectStartupValues() {
   EXPECT_EQ(solveState.bCautionOn, 0);
   EXPECT_EQ(solveState.iCautionRow + solveState.iCautionCol + solveState.iCautionPeriod, 0);
   EXPECT_EQ(solveState.dCautionValue, 0.0);
-  EXPECT_EQ(s.nScenarios, 0);
+  EXPECT_EQ(scenarioStore.nScenarios, 0);
 }
 
 std::vector<int> LayoutFlags() {
