@@ -5,11 +5,14 @@
 #include "model/filedialogs.h"
 #include "model/modelfile.h"
 #include "model/store.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/command_ids.h"
+#include "shell/dlg_options.h"
 #include "shell/dlg_size.h"
+#include "shell/dlg_small.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 #include "shell/sideformat_commands.h"
@@ -57,9 +60,13 @@ void FileNew(HWND hwnd) {
   SetTitle(hwnd, w.szFileTitle);
   w.bNeedSave = 0;
   ApplyNewModelDefaults();
-  // The Name, option and Size dialogs of a new model join here as they are built.
+  // The new model's name, options and sizes; a cancelled dialog does not stop the sequence.
+  DialogBox(HINSTANCE{}, "Name", hwnd, NameDlgProc);
   settings.bInNewModel = 1;
+  ModelOptionsDialog(hwnd, "Stochastic_Terms");
   RunSizeDialog(hwnd);
+  ModelOptionsDialog(hwnd, "Functional_Forms");
+  ModelOptionsDialog(hwnd, "Source_Random");
   settings.bInNewModel = 0;
   debugPrint.iNumberFormat = settings.iDefNumberFormat;
   AllocVarNamesAndResults();

@@ -398,3 +398,57 @@ TEST_F(ModelOptionsTest, SpecificationCommandsOpenTheirDialogsOnAModelOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelOptionsTest, FileNewAsksNameLevelSizesFormsAndSourceThenAllocatesForTheChoices) {
+  Start();
+  std::vector<std::string> order;
+  const auto record = [&order](HWND hDlg) {
+    order.push_back(GetDialogTemplateName(hDlg));
+    EXPECT_EQ(GetParent(hDlg), mainWindow.hwndMain);
+  };
+  headless::ExpectDialog("Name", [&](HWND hDlg) {
+    record(hDlg);
+    EXPECT_EQ(settings.bInNewModel, 0);
+    headless::SetText(hDlg, 301, "Fresh model");
+    headless::Click(hDlg, IDOK);
+  });
+  headless::ExpectDialog("Stochastic_Terms", [&](HWND hDlg) {
+    record(hDlg);
+    EXPECT_EQ(settings.bInNewModel, 1);
+    EXPECT_TRUE(headless::IsChecked(hDlg, 1720));  // the new-model default
+    headless::Click(hDlg, 1724);
+    headless::Click(hDlg, IDOK);
+  });
+  headless::ExpectDialog("Size", [&](HWND hDlg) {
+    record(hDlg);
+    for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{
+             {303, "2"}, {302, "1"}, {305, "1"}, {306, "2"}, {309, "0"}, {310, "4"}})
+      headless::SetText(hDlg, id, text);
+    headless::Click(hDlg, IDOK);
+  });
+  headless::ExpectDialog("Functional_Forms", [&](HWND hDlg) {
+    record(hDlg);
+    headless::Click(hDlg, 401);  // kept during File New
+    headless::Click(hDlg, IDOK);
+  });
+  headless::ExpectDialog("Source_Random", [&](HWND hDlg) {
+    record(hDlg);
+    headless::Click(hDlg, IDCANCEL);  // does not stop the sequence
+  });
+  EXPECT_TRUE(Choose(cmd::kNew));
+  EXPECT_EQ(order, (std::vector<std::string>{"NAME", "STOCHASTIC_TERMS", "SIZE", "FUNCTIONAL_FORMS",
+                                             "SOURCE_RANDOM"}));
+  EXPECT_TRUE(headless::ShownBoxes().empty());
+  EXPECT_EQ(settings.bInNewModel, 0);
+  EXPECT_EQ(model.szModelName, "Fresh model");
+  EXPECT_EQ(model.iStochasticTerms, 1724);
+  EXPECT_EQ(model.iCriterionForm, 401);
+  EXPECT_TRUE(model.lpszMatTH0.HasShape(2, 1));
+  EXPECT_TRUE(model.lpszMatSITT0.HasShape(2, 2));
+  EXPECT_EQ(mainWindow.bNeedSave, 0);
+  EXPECT_EQ(mainWindow.bModelOpen, 1);
+}
+
+}  // namespace

@@ -43,7 +43,10 @@ class FileCommandsTest : public ShellTest {
   }
   // The dialogs of a new model, each cancelled (File New goes on with the sizes it has).
   static void ExpectNewModelDialogs() {
-    headless::ExpectDialog("Size", [](HWND hDlg) { headless::Click(hDlg, IDCANCEL); });
+    for (const char* name :
+         {"Name", "Stochastic_Terms", "Size", "Functional_Forms", "Source_Random"}) {
+      headless::ExpectDialog(name, [](HWND hDlg) { headless::Click(hDlg, IDCANCEL); });
+    }
   }
   std::string path_;
 };

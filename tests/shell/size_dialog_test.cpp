@@ -1,5 +1,6 @@
 // The Size dialog from Data: Size and File New, the DeleteElem dialog, and the Transformations
 // menu, driven headless on stores built in code whose every cell names its own place.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -147,6 +148,15 @@ void ExpectPathsFitTheStore() {
 
 class SizeDialogTest : public ShellTest {
  protected:
+  // The other dialogs of File New around its Size dialog, each closed with OK as they are.
+  static void ExpectNewModelDialogsBefore() { ExpectClosedWithOk({"Name", "Stochastic_Terms"}); }
+  static void ExpectNewModelDialogsAfter() {
+    ExpectClosedWithOk({"Functional_Forms", "Source_Random"});
+  }
+  static void ExpectClosedWithOk(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      headless::ExpectDialog(name, [](HWND hDlg) { headless::Click(hDlg, IDOK); });
+  }
   // The main window with a store built in code, its model commands offered.
   void StartWith(const StoreShape& shape = {}) {
     Start();
@@ -458,6 +468,7 @@ TEST_F(SizeDialogTest, SizesTheStoreCannotHoldAreRefusedAndTheDialogStaysUp) {
 
 TEST_F(SizeDialogTest, FileNewOnlyStoresTheSizesOfTheModelItAllocates) {
   Start();
+  ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
     EXPECT_EQ(settings.bInNewModel, 1);
     for (const auto& [id, text] :
@@ -465,6 +476,7 @@ TEST_F(SizeDialogTest, FileNewOnlyStoresTheSizesOfTheModelItAllocates) {
       headless::SetText(hDlg, id, text);
     headless::Click(hDlg, IDOK);
   });
+  ExpectNewModelDialogsAfter();
   EXPECT_TRUE(Choose(cmd::kNew));
   EXPECT_TRUE(headless::ShownBoxes().empty());
   EXPECT_EQ(settings.bInNewModel, 0);
@@ -490,6 +502,7 @@ TEST_F(SizeDialogTest, FileNewRefusesATerminalPeriodBeforeTheInitialOne) {
     EXPECT_EQ(box.text, "The terminal period must not come before the initial period.");
     return IDOK;
   });
+  ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
     headless::SetText(hDlg, 309, "5");
     headless::SetText(hDlg, 310, "4");
@@ -498,6 +511,7 @@ TEST_F(SizeDialogTest, FileNewRefusesATerminalPeriodBeforeTheInitialOne) {
     headless::SetText(hDlg, 310, "5");
     headless::Click(hDlg, IDOK);
   });
+  ExpectNewModelDialogsAfter();
   EXPECT_TRUE(Choose(cmd::kNew));
   EXPECT_EQ(model.nPeriods, 1);
   EXPECT_EQ(model.lpszPeriodLabels.size(), 1u);
