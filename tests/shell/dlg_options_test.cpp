@@ -452,3 +452,22 @@ TEST_F(ModelOptionsTest, FileNewAsksNameLevelSizesFormsAndSourceThenAllocatesFor
 }
 
 }  // namespace
+
+namespace {
+
+// Both desired-state matrices of an imported model: no change of form leads away from it, so
+// the code goes back without a box and both matrices stay.
+TEST_F(ModelOptionsTest, AFormWithoutAnyStepFromItKeepsItsCode) {
+  Build(412, 1720);
+  model.iXdesForm = 419;
+  Run("Functional_Forms", [](HWND hDlg) {
+    EXPECT_FALSE(headless::IsChecked(hDlg, 417));
+    EXPECT_FALSE(headless::IsChecked(hDlg, 418));
+    headless::Click(hDlg, 417);
+    headless::Click(hDlg, IDOK);
+  });
+  EXPECT_EQ(model.iXdesForm, 419);
+  EXPECT_TRUE(headless::ShownBoxes().empty());
+}
+
+}  // namespace
