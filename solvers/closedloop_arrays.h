@@ -5,8 +5,11 @@
 #pragma once
 
 #include "matrix/arrays.h"
+#include "solvers/solve_arrays.h"
 
-struct ClosedLoopArrays {
+// The system and criterion (A, B, cs, D1..D3, F, lamlin, lams, utws, wlin, ws, xtws and x0, the
+// true initial state X0) are the model's true system, never changed by a run.
+struct ClosedLoopArrays : SystemArrays {
   ClosedLoopArrays() = default;
   // n states, m controls, l exogenous variables, T the last period, np parameters, ny = n
   // observations.
@@ -16,14 +19,6 @@ struct ClosedLoopArrays {
   int tracking = 1;  // 1 unless iCriterionForm is 401
   int forward = 0;   // 1 unless iForwardVars is 404
 
-  // System and criterion: the model's true system, never changed by a run.
-  DoubleMatrix A, B;                // n x n, n x m
-  DoubleMatrix cs;                  // n x 0..T-1
-  DoubleMatrix D1, D2, D3;          // n x n
-  DoubleMatrix F;                   // n x m
-  DoubleMatrix lamlin, lams, utws;  // m x 0..T-1
-  DoubleMatrix wlin, ws, xtws;      // n x 0..T
-  DoubleMatrix x0;                  // n x 1, the true initial state X0
   // Parameters and additive noise.
   DoubleMatrix theta0, theta0diff;  // np x 1
   DoubleMatrix sitt0;               // np x np

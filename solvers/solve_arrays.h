@@ -1,10 +1,12 @@
 // The working matrices that every solve reads with indat, allocated zero-filled for n states,
-// m controls and T periods and freed with the solve.
+// m controls and T periods and freed with the solve. The working arrays of Compare and of
+// Stochastic w/o Updating start from the same set.
 #pragma once
 
 #include "matrix/arrays.h"
 
 struct SystemArrays {
+  SystemArrays() = default;
   SystemArrays(int n, int m, int T);
 
   DoubleMatrix A, B;                // n x n, n x m

@@ -11,6 +11,7 @@
 #include "matrix/arrays.h"
 #include "platform/types.h"
 #include "solvers/oneperiod.h"
+#include "solvers/solve_arrays.h"
 
 // Menu commands that run it: "Stochastic w/o Updating" under Parameter Updating (after the
 // shell's METHOD_WO dialog) and under Parameter Updating w Debug Print (after the debug-file
@@ -33,13 +34,12 @@ int SolveStochWoUp(HWND hwnd);
 
 // The working arrays of the command for n states, m controls, l exogenous variables, np
 // parameters and T periods, made zero-filled once.
-struct StochWoArrays {
+// The system and criterion are those every solve reads (D1..D3 read, not used).
+struct StochWoArrays : SystemArrays {
   StochWoArrays(int n, int m, int l, int np, int T);
 
   int n, m, l, np, T;
   int tracking = 1;
-  DoubleMatrix A, B, cs, D1, D2, D3;  // the system (D1..D3 read, not used)
-  DoubleMatrix F, lamlin, lams, utws, wlin, ws, x0, xtws;
   DoubleMatrix q, xsis;        // Q (n x n) and the noise path (n x 0..T-1)
   DoubleMatrix G, g;           // the rule
   DoubleMatrix theta0, sitt0;  // read when OLF is checked, not used
