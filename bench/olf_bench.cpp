@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "bench/bench_system.h"
 #include "matrix/arrays.h"
 #include "matrix/expectation.h"
 #include "solvers/expectation.h"
@@ -13,46 +14,14 @@
 
 namespace {
 
-struct OlfBenchModel {
+// The benchmark system with np uncertain parameters drawn after it.
+struct OlfBenchModel : BenchSystem {
   OlfBenchModel(int n, int m, int T, int np)
-      : A(mat2(1, n, 1, n)),
-        B(mat2(1, n, 1, m)),
-        cs(mat2(1, n, 0, T - 1)),
-        F(mat2(1, n, 1, m)),
-        lamlin(mat2(1, m, 0, T - 1)),
-        lams(mat2(1, m, 0, T - 1)),
-        utws(mat2(1, m, 0, T - 1)),
-        wlin(mat2(1, n, 0, T)),
-        ws(mat2(1, n, 0, T)),
-        x0(mat2(1, n, 1, 1)),
-        xtws(mat2(1, n, 0, T)),
-        xs(mat2(1, n, 0, T)),
-        us(mat2(1, m, 0, T - 1)),
+      : BenchSystem(n, m, T),
         napar(imat2(1, n, 1, n)),
         nbpar(imat2(1, n, 1, m)),
         ncpar(imat2(1, n, 1, 1)),
         sitt0(mat2(1, np, 1, np)) {
-    std::mt19937 rng(1);
-    // Entries scaled by 1/n keep A stable, so the paths stay finite for every size.
-    std::uniform_real_distribution<double> value(-1.0 / n, 1.0 / n), unit(-1.0, 1.0);
-    for (int i = 1; i <= n; ++i) {
-      for (int j = 1; j <= n; ++j) A[i][j] = value(rng);
-      for (int j = 1; j <= m; ++j) B[i][j] = unit(rng);
-      x0[i][1] = unit(rng);
-    }
-    for (int k = 0; k <= T; ++k) {
-      for (int i = 1; i <= n; ++i) {
-        ws[i][k] = 1.0;
-        xtws[i][k] = unit(rng);
-        wlin[i][k] = -xtws[i][k];
-        if (k < T) cs[i][k] = unit(rng);
-      }
-      for (int j = 1; j <= m && k < T; ++j) {
-        lams[j][k] = 1.0;
-        utws[j][k] = unit(rng);
-        lamlin[j][k] = -utws[j][k];
-      }
-    }
     // Parameters alternate between elements of A and B; a small positive definite covariance.
     std::uniform_int_distribution<int> row(1, n), colA(1, n), colB(1, m);
     for (int p = 1; p <= np; ++p) {
@@ -66,7 +35,6 @@ struct OlfBenchModel {
     }
   }
 
-  DoubleMatrix A, B, cs, F, lamlin, lams, utws, wlin, ws, x0, xtws, xs, us;
   IntMatrix napar, nbpar, ncpar;
   DoubleMatrix sitt0;
 };
