@@ -5,21 +5,7 @@
 #include "solvers/simulation_steps.h"
 #include "solvers/solver_results.h"
 
-QlpModel::QlpModel(int n_, int m_, int T_)
-    : n(n_),
-      m(m_),
-      T(T_),
-      A(mat2(1, n, 1, n)),
-      B(mat2(1, n, 1, m)),
-      cs(mat2(1, n, 0, T - 1)),
-      F(mat2(1, n, 1, m)),
-      lamlin(mat2(1, m, 0, T - 1)),
-      lams(mat2(1, m, 0, T - 1)),
-      utws(mat2(1, m, 0, T - 1)),
-      wlin(mat2(1, n, 0, T)),
-      ws(mat2(1, n, 0, T)),
-      x0(mat2(1, n, 1, 1)),
-      xtws(mat2(1, n, 0, T)) {}
+QlpModel::QlpModel(int n_, int m_, int T_) : SystemArrays(n_, m_, T_), n(n_), m(m_), T(T_) {}
 
 void QlpModel::SetWeights(double w, double lambda) {
   for (int k = 0; k <= T; ++k) {

@@ -6,8 +6,9 @@
 
 #include "matrix/arrays.h"
 #include "solvers/qlp_work.h"
+#include "solvers/solve_arrays.h"
 
-struct QlpModel {
+struct QlpModel : SystemArrays {
   QlpModel(int n, int m, int T);
 
   // Sets every W(k) and Lambda(k) to the same diagonal value.
@@ -26,7 +27,6 @@ struct QlpModel {
   double Criterion(const DoubleMatrix& xs, const DoubleMatrix& us) const;
 
   int n, m, T, tracking = 0;
-  DoubleMatrix A, B, cs, F, lamlin, lams, utws, wlin, ws, x0, xtws;
 };
 
 // A random model with W(k) >= 0 and Lambda(k) > 0, so that its optimum is unique.
