@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "matrix/numtext.h"
 #include "model/import_pelk.h"
 #include "model/store.h"
 #include "platform/headless.h"
@@ -17,25 +16,17 @@
 #include "tests/model/sideformats_testing.h"
 
 using modeltest::BuildModel;
+using modeltest::Fill;
 using modeltest::ModelTest;
 using modeltest::Options;
 using modeltest::ReadBytes;
+using modeltest::SetSize;
 using modeltest::WriteBytes;
 
 namespace {
 
 constexpr const char* kNonsingular =
     "Please check that Lambda, Q and R are nonsingular.  If singular PELKPC may have problems.";
-
-void SetSize(int& value, SizeText& text, int v) {
-  value = v;
-  text = FormatInt("%d", v);
-}
-
-void Fill(CellMatrix& cells, std::vector<const char*> texts) {
-  ASSERT_EQ(cells.Cells().size(), texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) cells.Cells()[k] = texts[k];
-}
 
 // The forms PELKPC takes, at parameter uncertainty with read-in random terms.
 void BuildPelkModel() {

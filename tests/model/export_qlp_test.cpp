@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "matrix/numtext.h"
 #include "model/import_qlp.h"
 #include "model/store.h"
 #include "platform/headless.h"
@@ -17,22 +16,14 @@
 #include "tests/model/sideformats_testing.h"
 
 using modeltest::BuildModel;
+using modeltest::Fill;
 using modeltest::ModelTest;
 using modeltest::Options;
 using modeltest::ReadBytes;
+using modeltest::SetSize;
 using modeltest::WriteBytes;
 
 namespace {
-
-void SetSize(int& value, SizeText& text, int v) {
-  value = v;
-  text = FormatInt("%d", v);
-}
-
-void Fill(CellMatrix& cells, std::vector<const char*> texts) {
-  ASSERT_EQ(cells.Cells().size(), texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) cells.Cells()[k] = texts[k];
-}
 
 // n 2, m 1, l 1, periods 0..2 in the forms of a new model, with a blank-led cell, a
 // 15-character cell and an empty one.

@@ -58,12 +58,17 @@ const std::vector<std::pair<const char*, CellMatrix ModelStore::*>>& ModelMatric
   return all;
 }
 
-namespace {
-
 void SetSize(int& value, SizeText& text, int v) {
   value = v;
   text = FormatInt("%d", v);
 }
+
+void Fill(CellMatrix& cells, std::vector<const char*> texts) {
+  ASSERT_EQ(cells.Cells().size(), texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) cells.Cells()[k] = texts[k];
+}
+
+namespace {
 
 template <class List>
 void Label(List& list, const std::string& stem) {

@@ -23,6 +23,11 @@ struct Options {
       level = 1720, policy = 406, criterion = 400;
 };
 
+// Sets a size and its text.
+void SetSize(int& value, SizeText& text, int v);
+// Gives the cells, in their stored order, these texts; there must be one for every cell.
+void Fill(CellMatrix& cells, std::vector<const char*> texts);
+
 // Sets sizes n 2, m 2, l 1, np 2, ny 2, periods 1..4 and the codes, allocates the store and
 // gives every cell, label and name a text of its own.
 void BuildModel(const Options& options);
