@@ -14,13 +14,9 @@
 #include "platform/files.h"
 #include "qlp_model.h"
 #include "solvers/simulation_steps.h"
+#include "tests/solvers/debug_file_testing.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Each test starts and ends with no debug file and every flag 0.
 class QlpDebug : public ::testing::Test {
@@ -32,24 +28,6 @@ class QlpDebug : public ::testing::Test {
     if (debugPrint.hDebugFile != 0) _lclose(debugPrint.hDebugFile);
     debugPrint = DebugPrintState{};
     debugFlags = DebugPrintFlags{};
-  }
-
-  // Opens a new debug file in the test's temporary folder.
-  std::filesystem::path OpenTempFile(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove(path);
-    debugPrint.hDebugFile = _lcreat(path.string().c_str(), 0);
-    EXPECT_GT(debugPrint.hDebugFile, 0);
-    return path;
-  }
-
-  // Closes the debug file and returns what was written to it.
-  static std::string CloseAndRead(const std::filesystem::path& path) {
-    if (debugPrint.hDebugFile != 0) _lclose(debugPrint.hDebugFile);
-    debugPrint.hDebugFile = 0;
-    std::string bytes = ReadBytes(path);
-    std::filesystem::remove(path);
-    return bytes;
   }
 };
 

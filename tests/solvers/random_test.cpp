@@ -21,6 +21,7 @@
 #include "platform/messagebox.h"
 #include "solvers/closedloop_boxes.h"
 #include "solvers/random.h"
+#include "tests/solvers/debug_file_testing.h"
 
 namespace {
 
@@ -65,11 +66,6 @@ void StartStream(float seed) {
   randomState.dNormalCached = 0.0;
 }
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 int Count(const std::string& text, const std::string& what) {
   int count = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -102,23 +98,6 @@ class RandomTest : public ::testing::Test {
     StartStream(0.5F);
     model.bNoiseSystemEq = model.bNoiseMeasEq = model.bNoiseParamEq = 0;
     model.bRandomTheta0 = model.bRandomX0 = 0;
-  }
-
-  std::filesystem::path OpenTempFile(const std::string& name) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove(path);
-    debugPrint.hDebugFile = _lcreat(path.string().c_str(), 0);
-    EXPECT_GT(debugPrint.hDebugFile, 0);
-    return path;
-  }
-
-  static std::string CloseAndRead(const std::filesystem::path& path) {
-    if (debugPrint.hDebugFile != 0) _lclose(debugPrint.hDebugFile);
-    debugPrint.hDebugFile = 0;
-    std::string bytes = ReadBytes(path);
-    std::filesystem::remove(path);
-    return bytes;
   }
 
   // The captions of the boxes shown so far.
