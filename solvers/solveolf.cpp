@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "matrix/debugflags.h"
@@ -6,10 +5,9 @@
 #include "model/store.h"
 #include "platform/cursor.h"
 #include "platform/messagebox.h"
-#include "solvers/forward_loop.h"
 #include "solvers/inputs.h"
 #include "solvers/olf.h"
-#include "solvers/solution_check.h"
+#include "solvers/solve_and_store.h"
 #include "solvers/solve_arrays.h"
 #include "solvers/solve_common.h"
 #include "solvers/solve_state.h"
@@ -105,23 +103,8 @@ int SolveOlf(HWND hwnd) {
     olf(n, m, T, np, tracking, s.A, s.B, s.cs, s.F, s.lamlin, s.lams, s.utws, s.wlin, s.ws, s.x0,
         s.xtws, par.napar, par.nbpar, par.ncpar, par.sitt0, it.xs, it.us, work);
   };
-  solve();
-  const auto finite = [&] {
-    return IsFiniteOver(1, n, 0, T, it.xs) && IsFiniteOver(1, m, 0, T - 1, it.us) &&
-           std::isfinite(solverResults.dCriterionOlfWo);
-  };
-  const bool firstFinite = finite();
-  if (fwd == 1) IterateForwardVariables(n, m, T, s, it, solve);
-  EndWaitCursor();
-
-  StorePath(n, T, it.xs, model.xsOlfWo);
-  StorePath(m, T - 1, it.us, model.usOlfWo);
-  StorePath(n, T, s.xtws, model.xtwsOlfWo);
-  StorePath(m, T - 1, s.utws, model.utwsOlfWo);
-  model.dCriterionOlfWo = solverResults.dCriterionOlfWo;
-
-  const bool allFinite = finite();
-  FinishSolve(hwnd, iMethodOlfWo, allFinite,
-              allFinite ? std::string_view() : NotFiniteCause(n, m, T, s, firstFinite));
+  SolveAndStore(
+      hwnd, iMethodOlfWo, n, m, T, fwd, s, it, solve, solverResults.dCriterionOlfWo,
+      {model.xsOlfWo, model.usOlfWo, model.xtwsOlfWo, model.utwsOlfWo, model.dCriterionOlfWo});
   return 1;
 }

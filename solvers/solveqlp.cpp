@@ -1,12 +1,9 @@
 #include "solvers/solveqlp.h"
 
-#include <cmath>
-
 #include "model/store.h"
 #include "platform/cursor.h"
-#include "solvers/forward_loop.h"
 #include "solvers/qlp.h"
-#include "solvers/solution_check.h"
+#include "solvers/solve_and_store.h"
 #include "solvers/solve_arrays.h"
 #include "solvers/solve_common.h"
 #include "solvers/solve_state.h"
@@ -32,22 +29,6 @@ void SolveQlp(HWND hwnd) {
     qlp(n, m, T, tracking, s.A, s.B, s.cs, s.F, s.lamlin, s.lams, s.utws, s.wlin, s.ws, s.x0,
         s.xtws, it.xs, it.us, work);
   };
-  solve();
-  const auto finite = [&] {
-    return IsFiniteOver(1, n, 0, T, it.xs) && IsFiniteOver(1, m, 0, T - 1, it.us) &&
-           std::isfinite(solverResults.dCriterionQlp);
-  };
-  const bool firstFinite = finite();
-  if (fwd == 1) IterateForwardVariables(n, m, T, s, it, solve);
-  EndWaitCursor();
-
-  StorePath(n, T, it.xs, model.xsQlp);
-  StorePath(m, T - 1, it.us, model.usQlp);
-  StorePath(n, T, s.xtws, model.xtwsQlp);
-  StorePath(m, T - 1, s.utws, model.utwsQlp);
-  model.dCriterionQlp = solverResults.dCriterionQlp;
-
-  const bool allFinite = finite();
-  FinishSolve(hwnd, iMethodQlp, allFinite,
-              allFinite ? std::string_view() : NotFiniteCause(n, m, T, s, firstFinite));
+  SolveAndStore(hwnd, iMethodQlp, n, m, T, fwd, s, it, solve, solverResults.dCriterionQlp,
+                {model.xsQlp, model.usQlp, model.xtwsQlp, model.utwsQlp, model.dCriterionQlp});
 }
