@@ -45,6 +45,6 @@ bool ApplyFormChanges(HWND hwndOwner);
 // stores marks the model as changed (not while File New runs its dialogs).
 void ModelOptionsDialog(HWND hwndMain, std::string_view templateName);
 
-// The Specification menu's option commands: 53 "Stochastic Terms", 54 "Functional Forms" and
+// Option commands of the menu "Specification": 53 "Stochastic Terms", 54 "Functional Forms" and
 // 55 "Source of Random Terms". False for any other id.
 bool RunOptionsCommand(HWND hwnd, UINT id);
