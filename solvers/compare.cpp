@@ -18,6 +18,7 @@
 #include "solvers/compare_debug.h"
 #include "solvers/compare_progress.h"
 #include "solvers/counts.h"
+#include "solvers/debug_header.h"
 #include "solvers/hooks.h"
 #include "solvers/inputs.h"
 #include "solvers/kalman_setup.h"
@@ -59,17 +60,9 @@ bool Refused() {
   return true;
 }
 
-std::string SizeLine(const char* label, int value) {
-  return std::string("\r\n") + label + "\n   " + std::to_string(value);
-}
-
 // The header of the debug file; a failed write loses the header, never the comparison.
 void WriteCompareHeader(int n, int m, int l, int ny, int np, int T, int nmc) {
-  std::string text = " Debug File for OLF \r\n ";
-  text += model.szModelName.view();
-  text += "\n ";
-  text += model.szModelAcronym.view();
-  text += "\n";
+  std::string text = DebugFileHeading(" Debug File for OLF ");
   if (WriteDebugText(debugPrint.hDebugFile, text) == 0) return;
   text = SizeLine(" State Variables, n ", n) + SizeLine(" Control Variables, m ", m) +
          SizeLine(" Exogenous Variables, l ", l) + SizeLine(" Observation Variables, ny ", ny) +

@@ -5,6 +5,7 @@
 #include "model/store.h"
 #include "platform/cursor.h"
 #include "platform/messagebox.h"
+#include "solvers/debug_header.h"
 #include "solvers/inputs.h"
 #include "solvers/olf.h"
 #include "solvers/solve_and_store.h"
@@ -35,18 +36,11 @@ bool RefuseStochasticLevel() {
 
 // The header of the OLF debug file; a failed write loses the header, never the solve.
 void WriteOlfHeader(int n, int m, int l, int np, int T) {
-  std::string text = " Debug File for OLF \r\n ";
-  text += model.szModelName.view();
-  text += "\n ";
-  text += model.szModelAcronym.view();
-  text += "\n";
+  std::string text = DebugFileHeading(" Debug File for OLF ");
   if (WriteDebugText(debugPrint.hDebugFile, text) == 0) return;
-  const auto pair = [](const char* label, int value) {
-    return std::string(label) + "\n   " + std::to_string(value);
-  };
-  text = "\r\n" + pair(" State Variables, n ", n) + "\r\n" + pair(" Control Variables, m ", m) +
-         "\r\n" + pair(" Exogenous Variables, l ", l) + "\r\n" +
-         pair(" Uncertain Parameters, np ", np) + "\r\n" + pair(" Time Periods, nt ", T);
+  text = SizeLine(" State Variables, n ", n) + SizeLine(" Control Variables, m ", m) +
+         SizeLine(" Exogenous Variables, l ", l) + SizeLine(" Uncertain Parameters, np ", np) +
+         SizeLine(" Time Periods, nt ", T);
   WriteDebugText(debugPrint.hDebugFile, text);
 }
 

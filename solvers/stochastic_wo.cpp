@@ -16,6 +16,7 @@
 #include "solvers/compare_debug.h"
 #include "solvers/compare_progress.h"
 #include "solvers/criterion_sum.h"
+#include "solvers/debug_header.h"
 #include "solvers/inputs.h"
 #include "solvers/mcstats.h"
 #include "solvers/perrun.h"
@@ -36,17 +37,9 @@ bool Refused() {
   return true;
 }
 
-std::string SizeLine(const char* label, int value) {
-  return std::string("\r\n") + label + "\n   " + std::to_string(value);
-}
-
 // The header of the debug file; a failed write loses the header, never the runs.
 void WriteHeader(const StochWoArrays& a, int nmc) {
-  std::string text = " Debug Print File \r\n ";
-  text += model.szModelName.view();
-  text += "\n ";
-  text += model.szModelAcronym.view();
-  text += "\n";
+  std::string text = DebugFileHeading(" Debug Print File ");
   if (WriteDebugText(debugPrint.hDebugFile, text) == 0) return;
   text = SizeLine(" State Variables, n ", a.n) + SizeLine(" Control Variables, m ", a.m) +
          SizeLine(" Exogenous Variables, l ", a.l) + SizeLine(" Uncertain Parameters, np ", a.np) +
