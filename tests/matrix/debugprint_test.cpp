@@ -201,21 +201,31 @@ TEST_F(DebugPrintTest, UnknownIdsKeepTheFormatLastSet) {
   EXPECT_EQ(debugPrint.lpszNumberFormat, " %8.0f ");
 }
 
-TEST_F(DebugPrintTest, EveryWriterFailsWithoutAFile) {
+// Every writer once, on small arrays of its own.
+struct EveryWriter {
+  EveryWriter() = default;
+  EveryWriter(const EveryWriter&) = delete;  // the writers refer to the arrays here
+  EveryWriter& operator=(const EveryWriter&) = delete;
+
   const DoubleMatrix m = Counting(2, 2);
   const IntMatrix im = imat2(1, 2, 1, 2);
   const DoubleArray3 t = mat3(1, 2, 1, 2, 0, 1);
-  const std::function<int(HFILE)> writers[] = {
-      [&](HFILE h) { return prmat(h, 1, 2, 1, 2, m, "a"); },
-      [&](HFILE h) { return prmatrows(h, 1, 2, 1, 2, m); },
-      [&](HFILE h) { return primat(h, 1, 2, 1, 2, im, "a"); },
-      [&](HFILE h) { return primatrows(h, 1, 2, 1, 2, im); },
-      [&](HFILE h) { return prmat3d(h, 1, 2, 1, 2, 0, 1, t, "a"); },
-      [&](HFILE h) { return prmat3drows(h, 1, 2, 1, 2, 0, t); },
+  const std::vector<std::function<int(HFILE)>> writers = {
+      [this](HFILE h) { return prmat(h, 1, 2, 1, 2, m, "a"); },
+      [this](HFILE h) { return prmatrows(h, 1, 2, 1, 2, m); },
+      [this](HFILE h) { return primat(h, 1, 2, 1, 2, im, "a"); },
+      [this](HFILE h) { return primatrows(h, 1, 2, 1, 2, im); },
+      [this](HFILE h) { return prmat3d(h, 1, 2, 1, 2, 0, 1, t, "a"); },
+      [this](HFILE h) { return prmat3drows(h, 1, 2, 1, 2, 0, t); },
       [](HFILE h) { return prdbl(h, 1.0, "a"); },
       [](HFILE h) { return prinum(h, 1, "a"); },
       [](HFILE h) { return WriteDebugText(h, "text"); },
   };
+};
+
+TEST_F(DebugPrintTest, EveryWriterFailsWithoutAFile) {
+  const EveryWriter every;
+  const auto& writers = every.writers;
   for (std::size_t i = 0; i < std::size(writers); ++i) {
     EXPECT_EQ(writers[i](0), 0) << i;
     EXPECT_EQ(writers[i](HFILE_ERROR), 0) << i;
@@ -224,20 +234,8 @@ TEST_F(DebugPrintTest, EveryWriterFailsWithoutAFile) {
 }
 
 TEST_F(DebugPrintTest, AShortWriteClosesTheFileForTheRestOfTheRun) {
-  const DoubleMatrix m = Counting(2, 2);
-  const IntMatrix im = imat2(1, 2, 1, 2);
-  const DoubleArray3 t = mat3(1, 2, 1, 2, 0, 1);
-  const std::function<int(HFILE)> writers[] = {
-      [&](HFILE h) { return prmat(h, 1, 2, 1, 2, m, "a"); },
-      [&](HFILE h) { return prmatrows(h, 1, 2, 1, 2, m); },
-      [&](HFILE h) { return primat(h, 1, 2, 1, 2, im, "a"); },
-      [&](HFILE h) { return primatrows(h, 1, 2, 1, 2, im); },
-      [&](HFILE h) { return prmat3d(h, 1, 2, 1, 2, 0, 1, t, "a"); },
-      [&](HFILE h) { return prmat3drows(h, 1, 2, 1, 2, 0, t); },
-      [](HFILE h) { return prdbl(h, 1.0, "a"); },
-      [](HFILE h) { return prinum(h, 1, "a"); },
-      [](HFILE h) { return WriteDebugText(h, "text"); },
-  };
+  const EveryWriter every;
+  const auto& writers = every.writers;
   for (std::size_t i = 0; i < std::size(writers); ++i) {
     // A full device takes no byte.
     const HFILE full = _lopen("/dev/full", OF_WRITE);
