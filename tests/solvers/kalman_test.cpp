@@ -6,9 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "solvers/kalman.h"
+#include "tests/solvers/debug_file_testing.h"
 
 namespace {
 
@@ -135,11 +134,6 @@ Filter Mixed() {
   f.R = Matrix(3, 3, {0.05, 0.0, 0.0, 0.0, 0.05, 0.0, 0.0, 0.0, 0.05});
   for (int p = 1; p <= 6; ++p) f.GAM[p][p] = 0.01;
   return f;
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void SetAllFilterFlags(std::int16_t v) {
