@@ -47,6 +47,13 @@ const DialogTemplate* FindDialogTemplate(int number) {
   return nullptr;
 }
 
+std::vector<const DialogTemplate*> AllDialogTemplates() {
+  std::vector<const DialogTemplate*> all;
+  all.reserve(R().dialogs.size());
+  for (const DialogTemplate& t : R().dialogs) all.push_back(&t);
+  return all;
+}
+
 const MenuTemplate* FindMenuTemplate(std::string_view name) {
   for (const MenuTemplate& m : R().menus)
     if (winlayer::SameName(m.name, name)) return &m;

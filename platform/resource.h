@@ -76,6 +76,8 @@ BOOL RegisterMenuTemplate(MenuTemplate menu);
 const DialogTemplate* FindDialogTemplate(std::string_view name);
 const DialogTemplate* FindDialogTemplate(int number);
 const MenuTemplate* FindMenuTemplate(std::string_view name);
+// Every registered dialog template, in the order of registration.
+std::vector<const DialogTemplate*> AllDialogTemplates();
 
 // Runs `registerAll` during static initialisation (one per resource file).
 struct ResourceRegistration {

@@ -80,14 +80,14 @@ DialogTemplate PrefSeed() {
 DialogTemplate CautionExp() {
   return {.name = "CAUTION_EXP",
           .caption = "Caution Experiment",
-          .rect = {0, 0, 270, 170},
+          .rect = {0, 0, 300, 170},
           .style = kDialogStyle,
           .controls = {
               Text("Caution: how one uncertain element of SITT0 changes the policy", 10, 6, 250),
               Text("Indicator to Turn On Experiment", 10, 24, 120),
               Edit(2300, 140, 22, 40),
-              Text("One for On and Zero for Off", 185, 24, 80),
-              Text("Time Period - (integer rather than acronym)", 10, 44, 128),
+              Text("One for On and Zero for Off", 185, 24, 110),
+              Text("Time Period - (integer rather than acronym)", 10, 39, 128, 18),
               Edit(2318, 140, 42, 40),
               Text("Element in SITT0 to Perturb", 10, 64, 120),
               Text("Row", 20, 80, 20),
@@ -96,8 +96,8 @@ DialogTemplate CautionExp() {
               Edit(2315, 140, 78, 40),
               Text("Perturbed Value", 10, 100, 120),
               Edit(2320, 140, 98, 60),
-              Ok(60, 140),
-              Cancel(150, 140),
+              Ok(75, 140),
+              Cancel(175, 140),
           }};
 }
 

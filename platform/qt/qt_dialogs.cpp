@@ -127,11 +127,9 @@ class Sheet final : public ModalFrame<QDialog> {
     });
   }
 
-  QWidget* ClientArea() override {
-    const int current = GetSheetCurrentPage(Hwnd());
-    return current >= 0 && current < int(containers_.size()) ? containers_[std::size_t(current)]
-                                                             : tabs_;
-  }
+  // The sheet's own children: its OK and Cancel, kept out of sight, and each new page until
+  // SyncPages puts it into its tab.
+  QWidget* ClientArea() override { return parking_; }
 
   void Sync(WindowChange change) override {
     switch (change) {
