@@ -11,6 +11,7 @@
 #include "model/store.h"
 #include "solvers/closedloop_boxes.h"
 #include "solvers/criterion_sum.h"
+#include "solvers/debug_matrix_print.h"
 #include "solvers/gains.h"
 #include "solvers/simulation_steps.h"
 #include "solvers/solution_check.h"
@@ -46,17 +47,6 @@ MethodNames NamesOf(Method method) {
 constexpr std::string_view kCauseRunNotFinite =
     "a closed-loop run diverged, or H Sxx H' + R was singular in the filter's update; check that "
     "Q or R has positive diagonal elements.";
-
-void Print(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M, std::string_view label) {
-  prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
-
-std::string In(std::string_view stem, std::string_view routine) {
-  std::string label(stem);
-  label += " in ";
-  label += routine;
-  return label;
-}
 
 bool HeaderFlags(Method method) {
   const DebugPrintFlags& f = debugFlags;

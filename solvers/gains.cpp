@@ -6,13 +6,10 @@
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
 #include "matrix/matrix.h"
+#include "solvers/debug_matrix_print.h"
 #include "solvers/riccati_steps.h"
 
 namespace {
-
-void Print(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M, std::string_view label) {
-  prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
 
 // What distinguishes the four routines: expectations or not, one rule or all, and the names
 // their debug entries carry.
@@ -32,13 +29,6 @@ struct Uncertainty {
   const IntMatrix* IC;
   const DoubleMatrix* Stt;
 };
-
-std::string Label(std::string_view stem, std::string_view routine) {
-  std::string label(stem);
-  label += " in ";
-  label += routine;
-  return label;
-}
 
 // The backward recursion from T to k shared by the four routines. A debug line that cannot be
 // written only loses the print: every step is computed, so the rule never depends on the disk.
@@ -79,15 +69,15 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
     mmov(m, m, q.theta, q.thetacopy);
     minv(m, q.thetacopy, q.thetainv);
     if (printKp) {
-      if (kind.olf && !kind.allPeriods) Print(1, m, 1, m, q.theta, Label("theta", kind.routine));
-      Print(1, m, 1, m, q.thetainv, Label("thetainv", kind.routine));
+      if (kind.olf && !kind.allPeriods) Print(1, m, 1, m, q.theta, In("theta", kind.routine));
+      Print(1, m, 1, m, q.thetainv, In("thetainv", kind.routine));
     }
     compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
     mmov(n, n, q.Knew, q.K);
     mmov(n, 1, q.pnew, q.p);
     if (printKp) {
-      Print(1, n, 1, n, q.K, Label("kj", kind.routine));
-      Print(1, n, 1, 1, q.p, Label("pj", kind.routine));
+      Print(1, n, 1, n, q.K, In("kj", kind.routine));
+      Print(1, n, 1, 1, q.p, In("pj", kind.routine));
     }
     if (kind.allPeriods || j == k) compg(n, m, q.thetainv, q.psi, q.thetalc, G, g, q.step);
     if (kind.allPeriods) {

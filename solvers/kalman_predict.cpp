@@ -11,12 +11,9 @@
 #include "matrix/numtext.h"
 #include "matrix/products.h"
 #include "matrix/traces.h"
+#include "solvers/debug_matrix_print.h"
 
 namespace {
-
-void Print(bool on, int rows, int cols, const DoubleMatrix& M, std::string_view label) {
-  if (on) prmat(debugPrint.hDebugFile, 1, rows, 1, cols, M, label);
-}
 
 void Print3d(bool on, int rows, int cols, int slices, const DoubleArray3& T,
              std::string_view label) {

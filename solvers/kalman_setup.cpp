@@ -5,13 +5,9 @@
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
 #include "matrix/elementwise.h"
+#include "solvers/debug_matrix_print.h"
 
 namespace {
-
-void Print(bool on, int rlo, int rhi, int clo, int chi, const DoubleMatrix& M,
-           std::string_view label) {
-  if (on) prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
 
 // Whether (r, c) lies inside a rows x cols matrix.
 bool Inside(int r, int c, int rows, int cols) {

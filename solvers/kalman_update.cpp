@@ -9,12 +9,9 @@
 #include "matrix/inverse.h"
 #include "matrix/moves.h"
 #include "matrix/products.h"
+#include "solvers/debug_matrix_print.h"
 
 namespace {
-
-void Print(bool on, int rows, int cols, const DoubleMatrix& M, std::string_view label) {
-  if (on) prmat(debugPrint.hDebugFile, 1, rows, 1, cols, M, label);
-}
 
 bool AllFinite(int rows, int cols, const DoubleMatrix& M) {
   for (int i = 1; i <= rows; ++i)

@@ -7,6 +7,7 @@
 #include "matrix/debugprint.h"
 #include "matrix/moves.h"
 #include "model/store.h"
+#include "solvers/debug_matrix_print.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ std::string Label(std::string_view stem, std::size_t method, bool transposed = f
   label += kMcMethodParts[method];
   if (transposed) label += 'T';
   return label;
-}
-
-void Print(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M, const std::string& label) {
-  prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
 }
 
 // The same array of each method, printed in the method order.

@@ -8,16 +8,13 @@
 #include "matrix/matrix.h"
 #include "platform/messagebox.h"
 #include "solvers/criterion_sum.h"
+#include "solvers/debug_matrix_print.h"
 #include "solvers/riccati_steps.h"
 #include "solvers/simulation_steps.h"
 #include "solvers/solve_state.h"
 #include "solvers/solver_results.h"
 
 namespace {
-
-void Print(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M, std::string_view label) {
-  prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
 
 // y (cols x 1) = X' v for X (rows x cols) and v (rows x 1).
 void TransposeTimes(int rows, int cols, const DoubleMatrix& X, const DoubleMatrix& v,

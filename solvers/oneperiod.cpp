@@ -8,6 +8,7 @@
 #include "matrix/matrix.h"
 #include "model/store.h"
 #include "solvers/closedloop_boxes.h"
+#include "solvers/debug_matrix_print.h"
 #include "solvers/policyeffect.h"
 
 ClosedLoopState closedLoopState;
@@ -18,15 +19,9 @@ constexpr std::string_view kCMatrixText =
     "Olf portion of code is presently \t\t\t\t\t\r able to accomodate only a 'c' vector and not a "
     "\t\t\t\t\t\r 'C' matrix.";
 
-void Print(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M, std::string_view label) {
-  prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
-
 // "stem in routine", with "/HCFR" after the routine while the HCFR run is in progress.
 std::string Label(std::string_view stem, std::string_view routine) {
-  std::string label(stem);
-  label += " in ";
-  label += routine;
+  std::string label = In(stem, routine);
   if (closedLoopState.bRunningHcfr == 1) label += "/HCFR";
   return label;
 }

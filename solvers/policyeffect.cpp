@@ -8,16 +8,13 @@
 #include "matrix/debugprint.h"
 #include "matrix/matrix.h"
 #include "model/store.h"
+#include "solvers/debug_matrix_print.h"
 #include "solvers/solve_state.h"
 
 namespace {
 
 constexpr double kSmallBase = 1e-9;
 constexpr double kUkpercentOverflow = 99999.0;
-
-void Print(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M, std::string_view label) {
-  prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
 
 std::string_view MethodName(int code) {
   static constexpr std::string_view names[] = {"HCFR", "CE", "CEWO", "OLF", "OLIN"};

@@ -9,6 +9,7 @@
 #include "matrix/moves.h"
 #include "model/store.h"
 #include "solvers/closedloop_boxes.h"
+#include "solvers/debug_matrix_print.h"
 #include "solvers/random_deviates.h"
 #include "solvers/random_state.h"
 
@@ -56,11 +57,6 @@ constexpr std::string_view kX0Text =
     " The Cholesky routine will return a zero matrix \t\t\r"
     " and this could cause misleading results. ";
 constexpr std::string_view kCaption = "MonteCarlo";
-
-void Print(bool on, int rlo, int rhi, int clo, int chi, const DoubleMatrix& M,
-           std::string_view label) {
-  if (on) prmat(debugPrint.hDebugFile, rlo, rhi, clo, chi, M, label);
-}
 
 bool Interm() {
   return debugFlags.bDbgRanVarsInterm == 1;
