@@ -39,15 +39,8 @@ template <class T>
 class RangedMatrix {
  public:
   RangedMatrix() = default;
-  RangedMatrix(int nrl, int nrh, int ncl, int nch, const char* what = "mat2")
-      : nrl_(nrl), nrh_(nrh), ncl_(ncl), nch_(nch) {
-    const int rows = pelki::detail::Extent(nrl, nrh, what);
-    const int cols = pelki::detail::Extent(ncl, nch, what);
-    try {
-      data_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), T{});
-    } catch (...) {
-      pelki::detail::OutOfMemory(what);
-    }
+  RangedMatrix(int nrl, int nrh, int ncl, int nch, const char* what = "mat2") {
+    Reshape(nrl, nrh, ncl, nch, what);
   }
 
   RangedRow<T> operator[](int i) {
