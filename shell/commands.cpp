@@ -56,8 +56,9 @@ bool RunCommand(HWND hwnd, UINT id, LRESULT& result) {
 
 bool ChangesStore(UINT id) {
   using namespace cmd;
+  // Export PELK belongs here too: it gives a model without observation variables one per state.
   return id == kNew || id == kOpen || id == kClear || id == kExit || id == kImportQlp ||
-         id == kImportPelk || InRange(id, kFirstImportMatrix, kLastImportMatrix) ||
+         id == kImportPelk || id == kExportPelk || InRange(id, kFirstImportMatrix, kLastImportMatrix) ||
          InRange(id, kFirstExample, kLastExample) ||
          InRange(id, kFirstTransformation, kLastTransformation) || id == kSize ||
          (InRange(id, kSolveQlp, kDbgStochMeasError)) ||

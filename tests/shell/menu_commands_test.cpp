@@ -158,7 +158,8 @@ TEST_F(MenuCommandsTest, StoreChangingCommandsAreRefusedWhileAnotherCommandWaits
   headless::ExpectBox([&](const ShownBox& box) {
     EXPECT_EQ(box.text, "Maximum Lead must be 1, 2 or 3.");
     EXPECT_EQ(box.owner, HWND{});
-    for (const UINT id : {cmd::kClear, cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kSolveQlp}) {
+    for (const UINT id :
+         {cmd::kClear, cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kExportPelk, cmd::kSolveQlp}) {
       headless::ExpectBox([&refused, id](const ShownBox& inner) {
         EXPECT_EQ(inner.text, "Please finish the current command first.");
         refused.push_back(id);
@@ -177,7 +178,8 @@ TEST_F(MenuCommandsTest, StoreChangingCommandsAreRefusedWhileAnotherCommandWaits
   });
   EXPECT_TRUE(Choose(cmd::kSolveQlp));
   EXPECT_EQ(refused,
-            (std::vector<UINT>{cmd::kClear, cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kSolveQlp, 0}));
+            (std::vector<UINT>{cmd::kClear, cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kExportPelk,
+                               cmd::kSolveQlp, 0}));
   EXPECT_TRUE(IsWindow(hwnd));
   EXPECT_EQ(model.n, 2);
   EXPECT_EQ(settings.bWarningMessages, 0);
