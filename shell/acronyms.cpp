@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "shell/acronyms_kinds.h"
 #include "shell/mainwindow.h"
+#include "shell/row_scroll.h"
 #include "shell/settings.h"
 
 AcronymsWindowState acronymsWindow;
@@ -103,26 +104,7 @@ void PaintAcrWin(HWND hwnd, int pos) {
 void ScrollAcrWin(HWND hwnd, WPARAM wParam) {
   AcronymsWindowState& w = acronymsWindow;
   const int page = w.cyAcrRow > 0 ? (w.cyAcrClient - w.cyAcrRow) / w.cyAcrRow : 0;
-  int pos = w.iAcrScrollPos;
-  switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-      pos -= 1;
-      break;
-    case SB_LINEDOWN:
-      pos += 1;
-      break;
-    case SB_PAGEUP:
-      pos -= page;
-      break;
-    case SB_PAGEDOWN:
-      pos += page;
-      break;
-    case SB_THUMBPOSITION:
-      pos = HIWORD(wParam);
-      break;
-    default:
-      break;
-  }
+  int pos = RowScrollTarget(wParam, w.iAcrScrollPos, page);
   pos = std::clamp(pos, 0, w.nAcrRows);
   if (pos == GetScrollPos(hwnd, SB_VERT)) return;
   w.iAcrScrollPos = static_cast<std::int16_t>(pos);
@@ -228,25 +210,6 @@ LRESULT AcrWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         w.hwndAcrOk = HWND{};
         w.blocks = {};
       }
-      return 0;
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
-  }
-}
-
-LRESULT RowHolderWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-      return 0;
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
       return 0;
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);

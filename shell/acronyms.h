@@ -45,5 +45,3 @@ int AcrHeadingRow(int kind);
 
 LRESULT AcrWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT AcrOKHolderWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// The row holders of the acronyms and description windows: they only carry their edits.
-LRESULT RowHolderWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

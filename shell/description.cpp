@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "shell/grid_text.h"
 #include "shell/mainwindow.h"
+#include "shell/row_scroll.h"
 #include "shell/settings.h"
 
 DescriptionWindowState descriptionWindow;
@@ -76,26 +77,7 @@ void PaintDescWin(HWND hwnd, int /*pos*/) {
 void ScrollDescWin(HWND hwnd, WPARAM wParam) {
   DescriptionWindowState& w = descriptionWindow;
   const int page = w.cyDescRow > 0 ? (w.cyDescClientPlus - w.cyDescRow) / w.cyDescRow : 0;
-  int pos = w.iDescScrollPos;
-  switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-      pos -= 1;
-      break;
-    case SB_LINEDOWN:
-      pos += 1;
-      break;
-    case SB_PAGEUP:
-      pos -= page;
-      break;
-    case SB_PAGEDOWN:
-      pos += page;
-      break;
-    case SB_THUMBPOSITION:
-      pos = HIWORD(wParam) + kClientExtra;
-      break;
-    default:
-      break;
-  }
+  int pos = RowScrollTarget(wParam, w.iDescScrollPos, page, kClientExtra);
   w.nDescScrollMax = GetWindowTextLength(w.hwndDescEdit);
   pos = std::clamp(pos, 0, w.nDescScrollMax);
   if (pos == GetScrollPos(hwnd, SB_VERT)) return;

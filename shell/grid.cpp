@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/mainwindow.h"
+#include "shell/row_scroll.h"
 #include "shell/settings.h"
 
 GridEditState gridEdit;
@@ -104,26 +105,7 @@ void PaintGrid(HWND hwnd, int /*pos*/) {
 int ScrolledPosition(WPARAM wParam) {
   const GridEditState& g = gridEdit;
   const int page = g.cyTransLine > 0 ? g.cyTransClient / g.cyTransLine : 0;
-  int pos = g.iTransVPos;
-  switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-      pos -= 1;
-      break;
-    case SB_LINEDOWN:
-      pos += 1;
-      break;
-    case SB_PAGEUP:
-      pos -= page;
-      break;
-    case SB_PAGEDOWN:
-      pos += page;
-      break;
-    case SB_THUMBPOSITION:
-      pos = HIWORD(wParam);
-      break;
-    default:
-      break;
-  }
+  const int pos = RowScrollTarget(wParam, g.iTransVPos, page);
   return std::clamp(pos, 0, g.nTransVMax);
 }
 
@@ -257,20 +239,5 @@ LRESULT GridRowBandWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 LRESULT GridColumnBandWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-      return 0;
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
-  }
+  return RowHolderWndProc(hwnd, message, wParam, lParam);
 }

@@ -9,6 +9,7 @@
 #include "shell/description.h"
 #include "shell/grid.h"
 #include "shell/mainwindow.h"
+#include "shell/row_scroll.h"
 
 namespace {
 
