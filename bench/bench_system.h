@@ -5,7 +5,7 @@
 #include <random>
 
 #include "matrix/arrays.h"
-#include "solvers/solve_arrays.h"
+#include "solvers/deterministic/solve_arrays.h"
 
 struct BenchSystem : SystemArrays {
   BenchSystem(int n, int m, int T);

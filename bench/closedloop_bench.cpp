@@ -6,10 +6,10 @@
 #include <random>
 
 #include "matrix/arrays.h"
-#include "solvers/closedloop.h"
-#include "solvers/kalman_setup.h"
-#include "solvers/olf.h"
-#include "solvers/oneperiod.h"
+#include "solvers/kalman/setup.h"
+#include "solvers/montecarlo/closedloop.h"
+#include "solvers/montecarlo/oneperiod.h"
+#include "solvers/olf/without_update.h"
 #include "solvers/solve_state.h"
 
 namespace {

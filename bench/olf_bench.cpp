@@ -9,8 +9,8 @@
 #include "bench/bench_system.h"
 #include "matrix/arrays.h"
 #include "matrix/expectation.h"
-#include "solvers/expectation.h"
-#include "solvers/olf.h"
+#include "solvers/olf/expectation.h"
+#include "solvers/olf/without_update.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "bench/bench_system.h"
 #include "matrix/arrays.h"
-#include "solvers/qlp.h"
-#include "solvers/qlp_work.h"
+#include "solvers/deterministic/qlp.h"
+#include "solvers/deterministic/qlp_work.h"
 #include "solvers/solver_results.h"
 
 namespace {

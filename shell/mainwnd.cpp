@@ -9,8 +9,8 @@
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "shell/command_ids.h"
-#include "shell/commands.h"
+#include "shell/commands/ids.h"
+#include "shell/commands/table.h"
 #include "shell/mainwindow.h"
 
 MainWindowState mainWindow;

@@ -2,8 +2,8 @@
 
 #include "platform/menu.h"
 #include "platform/messages.h"
-#include "shell/command_ids.h"
-#include "shell/dlg_data.h"
+#include "shell/commands/ids.h"
+#include "shell/editors/data.h"
 #include "shell/mainwindow.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "results/plot_state.h"
 #include "results/results_state.h"
 #include "results/scenario_store.h"
-#include "solvers/random_state.h"
+#include "solvers/random/state.h"
 #include "solvers/solve_state.h"
 
 Settings settings;

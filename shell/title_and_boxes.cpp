@@ -3,7 +3,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/window.h"
-#include "shell/command_ids.h"
+#include "shell/commands/ids.h"
 #include "shell/mainwindow.h"
 
 namespace {

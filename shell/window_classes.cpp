@@ -5,11 +5,11 @@
 #include "platform/window.h"
 #include "results/plot_window.h"
 #include "results/results_window.h"
-#include "shell/acronyms.h"
-#include "shell/description.h"
-#include "shell/grid.h"
+#include "shell/editors/acronyms.h"
+#include "shell/editors/description.h"
+#include "shell/editors/grid.h"
+#include "shell/editors/row_scroll.h"
 #include "shell/mainwindow.h"
-#include "shell/row_scroll.h"
 
 namespace {
 

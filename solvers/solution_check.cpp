@@ -5,7 +5,7 @@
 
 #include "model/store.h"
 #include "platform/messagebox.h"
-#include "solvers/solve_arrays.h"
+#include "solvers/deterministic/solve_arrays.h"
 
 bool IsFiniteOver(int rlo, int rhi, int clo, int chi, const DoubleMatrix& M) {
   for (int i = rlo; i <= rhi; ++i) {

@@ -4,7 +4,7 @@
 #include "platform/headless.h"
 #include "platform/user.h"
 #include "platform/window.h"
-#include "shell/grid.h"
+#include "shell/editors/grid.h"
 #include "shell/mainwindow.h"
 
 void EditorsTest::Open(const StoreShape& shape) {

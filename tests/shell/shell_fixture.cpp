@@ -19,7 +19,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "solvers/hooks.h"
-#include "solvers/random_state.h"
+#include "solvers/random/state.h"
 #include "solvers/solve_state.h"
 #include "solvers/solver_results.h"
 

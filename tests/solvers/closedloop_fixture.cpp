@@ -10,9 +10,9 @@
 #include "model/store.h"
 #include "platform/files.h"
 #include "platform/headless.h"
-#include "solvers/closedloop_boxes.h"
-#include "solvers/olf.h"
-#include "solvers/oneperiod.h"
+#include "solvers/montecarlo/closedloop_boxes.h"
+#include "solvers/montecarlo/oneperiod.h"
+#include "solvers/olf/without_update.h"
 #include "solvers/solve_state.h"
 
 void ResetClosedLoopGlobals() {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "solvers/closedloop_arrays.h"
+#include "solvers/montecarlo/closedloop_arrays.h"
 
 // Debug file, flags, boxes, the shown-box record and the solver globals back to their start.
 void ResetClosedLoopGlobals();

@@ -4,10 +4,10 @@
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
-#include "solvers/closedloop_boxes.h"
-#include "solvers/oneperiod.h"
-#include "solvers/random_state.h"
-#include "solvers/stochastic_wo.h"
+#include "solvers/montecarlo/closedloop_boxes.h"
+#include "solvers/montecarlo/oneperiod.h"
+#include "solvers/montecarlo/stochastic_wo.h"
+#include "solvers/random/state.h"
 
 namespace {
 

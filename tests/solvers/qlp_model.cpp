@@ -1,8 +1,8 @@
 #include "qlp_model.h"
 
-#include "solvers/criterion_sum.h"
-#include "solvers/qlp.h"
-#include "solvers/simulation_steps.h"
+#include "solvers/deterministic/criterion_sum.h"
+#include "solvers/deterministic/qlp.h"
+#include "solvers/deterministic/simulation_steps.h"
 #include "solvers/solver_results.h"
 
 QlpModel::QlpModel(int n_, int m_, int T_) : SystemArrays(n_, m_, T_), n(n_), m(m_), T(T_) {}

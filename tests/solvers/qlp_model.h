@@ -5,8 +5,8 @@
 #include <random>
 
 #include "matrix/arrays.h"
-#include "solvers/qlp_work.h"
-#include "solvers/solve_arrays.h"
+#include "solvers/deterministic/qlp_work.h"
+#include "solvers/deterministic/solve_arrays.h"
 
 struct QlpModel : SystemArrays {
   QlpModel(int n, int m, int T);

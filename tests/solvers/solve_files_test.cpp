@@ -11,9 +11,9 @@
 #include "matrix/debugflags.h"
 #include "model/modelfile.h"
 #include "platform/headless.h"
+#include "solvers/deterministic/solve_qlp.h"
 #include "solvers/hooks.h"
-#include "solvers/olf.h"
-#include "solvers/solveqlp.h"
+#include "solvers/olf/without_update.h"
 #include "store_fixture.h"
 
 namespace {

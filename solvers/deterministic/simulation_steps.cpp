@@ -1,0 +1,95 @@
+#include "solvers/deterministic/simulation_steps.h"
+
+#include <string>
+
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
+#include "matrix/matrix.h"
+
+namespace {
+
+// The period line that opens the entries of one control step. A line that cannot be written
+// closes the debug print file; the step still forms its control, so a full disk never changes
+// the solution.
+int WritePeriodLine(int k) {
+  return WriteDebugText(debugPrint.hDebugFile, "\r\n   k = " + std::to_string(k));
+}
+
+}  // namespace
+
+int compu(int n, int m, int T, int k, const DoubleArray3& gs, const DoubleMatrix& glcs,
+          const DoubleMatrix& x, DoubleMatrix& u, StepWork& work) {
+  (void)T;  // only period k of the rules is read
+  const bool print = debugFlags.bQlpDbgXuInterm == 1 || debugFlags.bDbgXuInterm == 1;
+  const int result = print ? WritePeriodLine(k) : 1;
+  mmovfrom3d(m, n, k, gs, work.gk);
+  mmattocol(m, k, glcs, work.glck);
+  if (print) {
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, x, "xk in compu");
+    prmat(debugPrint.hDebugFile, 1, m, 1, n, work.gk, "gk in compu");
+    prmat(debugPrint.hDebugFile, 1, m, 1, 1, work.glck, "glck in compu");
+  }
+  mmul(m, n, 1, work.gk, x, work.gx);
+  madd(m, 1, work.gx, work.glck, u);
+  if (print) prmat(debugPrint.hDebugFile, 1, m, 1, 1, u, "uk in compu");
+  return result;
+}
+
+int compu(int n, int m, int T, int k, const DoubleArray3& gs, const DoubleMatrix& glcs,
+          const DoubleMatrix& x, DoubleMatrix& u) {
+  StepWork work(n, m);
+  return compu(n, m, T, k, gs, glcs, x, u, work);
+}
+
+int compuhcfr(int n, int m, int k, const DoubleMatrix& G, const DoubleMatrix& g,
+              const DoubleMatrix& x, DoubleMatrix& u, StepWork& work) {
+  const bool print = debugFlags.bDbgXuInterm == 1;
+  const int result = print ? WritePeriodLine(k) : 1;
+  if (print) {
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, x, "xk in compuhcfr");
+    prmat(debugPrint.hDebugFile, 1, m, 1, n, G, "g in compuhcfr");
+    prmat(debugPrint.hDebugFile, 1, m, 1, 1, g, "glc in compuhcfr");
+  }
+  mmul(m, n, 1, G, x, work.gx);
+  madd(m, 1, work.gx, g, u);
+  if (print) prmat(debugPrint.hDebugFile, 1, m, 1, 1, u, "uk in compuhcfr");
+  return result;
+}
+
+int compuhcfr(int n, int m, int k, const DoubleMatrix& G, const DoubleMatrix& g,
+              const DoubleMatrix& x, DoubleMatrix& u) {
+  StepWork work(n, m);
+  return compuhcfr(n, m, k, G, g, x, u, work);
+}
+
+void compx(int n, int m, int T, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+           const DoubleMatrix& cs, const DoubleMatrix& x, const DoubleMatrix& u, DoubleMatrix& xk1,
+           StepWork& work) {
+  const bool print = debugFlags.bQlpDbgXuInterm == 1 || debugFlags.bDbgXuInterm == 1;
+  if (print) {
+    prmat(debugPrint.hDebugFile, 1, n, 1, n, A, "a in compx");
+    prmat(debugPrint.hDebugFile, 1, n, 1, m, B, "b in compx");
+    prmat(debugPrint.hDebugFile, 1, n, 0, T - 1, cs, "cs in compx");
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, x, "xk in compx");
+    prmat(debugPrint.hDebugFile, 1, m, 1, 1, u, "uk in compx");
+  }
+  mmul(n, n, 1, A, x, work.ax);
+  mmul(n, m, 1, B, u, work.bu);
+  mmattocol(n, k, cs, work.ck);
+  madd(n, 1, work.bu, work.ck, work.buc);
+  madd(n, 1, work.ax, work.buc, xk1);
+  if (print) {
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, work.ax, "ax");
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, work.bu, "bu");
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, work.ck, "ck");
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, work.buc, "buc");
+    prmat(debugPrint.hDebugFile, 1, n, 1, 1, xk1, "xk1");
+  }
+}
+
+void compx(int n, int m, int T, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+           const DoubleMatrix& cs, const DoubleMatrix& x, const DoubleMatrix& u,
+           DoubleMatrix& xk1) {
+  StepWork work(n, m);
+  compx(n, m, T, k, A, B, cs, x, u, xk1, work);
+}

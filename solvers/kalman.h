@@ -1,9 +1,0 @@
-// The augmented-state Kalman filter of the closed-loop Monte Carlo runs. A period calls KStep,
-// Sigk1k and Sigk1k1 in this order, each from the same (k|k) state; the run copies the
-// (k+1|k+1) results into its (k|k) arrays afterwards. The filter keeps no state of its own.
-#pragma once
-
-#include "solvers/kalman_predict.h"
-#include "solvers/kalman_setup.h"
-#include "solvers/kalman_update.h"
-#include "solvers/kalman_work.h"

@@ -1,0 +1,294 @@
+#include "solvers/montecarlo/compare.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
+#include "matrix/matrix.h"
+#include "matrix/numtext.h"
+#include "model/store.h"
+#include "platform/cursor.h"
+#include "platform/messagebox.h"
+#include "solvers/debug_header.h"
+#include "solvers/deterministic/inputs.h"
+#include "solvers/deterministic/solve_common.h"
+#include "solvers/hooks.h"
+#include "solvers/kalman/setup.h"
+#include "solvers/montecarlo/closedloop.h"
+#include "solvers/montecarlo/closedloop_arrays.h"
+#include "solvers/montecarlo/closedloop_boxes.h"
+#include "solvers/montecarlo/compare_debug.h"
+#include "solvers/montecarlo/compare_progress.h"
+#include "solvers/montecarlo/counts.h"
+#include "solvers/montecarlo/oneperiod.h"
+#include "solvers/montecarlo/perrun.h"
+#include "solvers/montecarlo/statistics.h"
+#include "solvers/olf/without_update.h"
+#include "solvers/random/stream.h"
+#include "solvers/solve_state.h"
+#include "solvers/solver_results.h"
+
+namespace {
+
+using RunFn = int (*)(int, ClosedLoopArrays&, ClosedLoopWork&, double&);
+
+// One compared method: its plot id, method code, run routine, criterion global and column.
+struct CompareMethod {
+  int plotId;
+  std::int16_t code;
+  RunFn run;
+  double SolverResults::*criterion;
+};
+
+constexpr std::array<CompareMethod, kMcMethods> kCompareMethods = {{
+    {2162, iMethodHcfr, &CompareHcfr, &SolverResults::dCriterionHcfr},
+    {2163, iMethodCe, &CompareCe, &SolverResults::dCriterionCe},
+    {2164, iMethodCeWo, &CompareCe, &SolverResults::dCriterionCeWo},
+    {2165, iMethodOlf, &CompareOlf, &SolverResults::dCriterionOlf},
+    {2166, iMethodOlfIn, &CompareOlf, &SolverResults::dCriterionOlfIn},
+}};
+
+bool Refused() {
+  if (model.iStochasticTerms != 1720) return false;
+  MessageBox(HWND{},
+             "Warning: Need complexity of stochastic \t\t   \r or greater for Solve:Compare.  Use "
+             "Solve:QLP instead.",
+             "Warning!!", MB_OK);
+  return true;
+}
+
+// The header of the debug file; a failed write loses the header, never the comparison.
+void WriteCompareHeader(int n, int m, int l, int ny, int np, int T, int nmc) {
+  std::string text = DebugFileHeading(" Debug File for OLF ");
+  if (WriteDebugText(debugPrint.hDebugFile, text) == 0) return;
+  text = SizeLine(" State Variables, n ", n) + SizeLine(" Control Variables, m ", m) +
+         SizeLine(" Exogenous Variables, l ", l) + SizeLine(" Observation Variables, ny ", ny) +
+         SizeLine(" Uncertain Parameters, np ", np) + SizeLine(" Time Periods, nt ", T) +
+         SizeLine(" Maximum Forward Variable Lead ", model.nMaxLead) +
+         SizeLine(" Iteration Limit ", model.nIterLimit) + SizeLine(" Monte Carlo Runs, nmc ", nmc);
+  WriteDebugText(debugPrint.hDebugFile, text);
+}
+
+bool SmallQRefused(const ClosedLoopArrays& a, const McPreferences& prefs) {
+  if (prefs.bWarningMessages != 1 || a.n < 1 || !(a.q[1][1] < 1e-10)) return false;
+  const int answer = MessageBox(
+      HWND{},
+      "Q(1,1) is very small.  If Q is a zero matrix \t          \r it may cause SIXXK1K to "
+      "approach zero and therefore  \t\t\t  \r cause S to be singluar.  See Drovnik (1981) p. "
+      "102-3 \t\t\t  \r Eq. (10-55) and Eq. (10-62).  \t\t\t  \r   \t\t\t  \r The remedy for this "
+      "probem \t\t\t  \r is to select   Data:Additive Noise Terms: Q and then to \t\t\t  \r input "
+      "small but nonzero terms in the diagonal elements \t\t\t  \r of the Q matrix.   Another "
+      "alternative is to use only \t\t\t  \r the command Solve:OLF and not the command Solve: "
+      "Compare \t\t\t  \r with this version of the model. \t\t\t  \r               \t\t\t  \r  "
+      "                             Continue?",
+      "Warning!", MB_YESNO);
+  return answer == IDNO;
+}
+
+// The inputs of every run, read once before the first.
+void ReadCompareInputs(ClosedLoopArrays& a) {
+  const int n = a.n, m = a.m, l = a.l, T = a.T, np = a.np;
+  indatolf(n, m, l, T, np, a.tracking, a.forward, a.A, a.B, a.cs, a.D1, a.D2, a.D3, a.F, a.lamlin,
+           a.lams, a.utws, a.wlin, a.ws, a.x0, a.xtws, a.theta0, a.theta0diff, a.sitt0, a.q, a.ithn,
+           a.xsis);
+}
+
+void ReadRunInputs(ClosedLoopArrays& a) {
+  const int n = a.n, m = a.m, l = a.l, T = a.T, np = a.np, ny = a.ny;
+  indatnpp(np, m, a.npolicyparm);
+  mcoltomat(np, 0, a.theta0, a.thetatrue);
+  if (debugFlags.bDbgThetaTrueInterm == 1) {
+    prmat(debugPrint.hDebugFile, 1, np, 1, 1, a.theta0, "theta0 in maincompare");
+    prmat(debugPrint.hDebugFile, 1, np, 0, T, a.thetatrue, "thetatrue in maincompare");
+  }
+  if (model.iStochasticTerms == 1728) {
+    indatmc(n, m, l, T, np, ny, a.tracking, a.forward, a.d, a.h, a.sixx0, a.sitx0, a.r, a.gam,
+            a.zetas, a.etas, a.th0dev, a.x0dev);
+  } else {
+    InPelkDefaultsForOlf(n, T, ny, np, a.d, a.h, a.sixx0, a.sitx0, a.r, a.gam, a.zetas, a.etas,
+                         a.x0dev);
+  }
+  cellstom(1, m, 1, n, model.lpszMatG, a.G);
+  cellstom(1, m, 1, 1, model.lpszMatg, a.g);
+}
+
+// The initial estimates of the first run (a generated draw replaces them run by run).
+void InitialEstimates(ClosedLoopArrays& a) {
+  const int n = a.n, np = a.np;
+  const HFILE h = debugPrint.hDebugFile;
+  if (model.iRandomSource == 454) {
+    madd(np, 1, a.theta0, a.th0dev, a.thetarandom);
+    madd(n, 1, a.x0, a.x0dev, a.x0random);
+    if (debugFlags.bDbgRanVarsFinal == 1) {
+      prmat(h, 1, np, 1, 1, a.thetarandom, "thetarandom from readin");
+      prmat(h, 1, n, 1, 1, a.x0random, "x0random from readin");
+    }
+  }
+  if (model.bRandomTheta0 == 0) {
+    if (model.bTheta0Different == 0) {
+      mmov(np, 1, a.theta0, a.thetarandom);
+      if (debugFlags.bDbgOtherInputs == 1) {
+        prmat(h, 1, np, 1, 1, a.thetarandom, "thetarandom from theta0");
+      }
+    } else {
+      mmov(np, 1, a.theta0diff, a.thetarandom);
+      if (debugFlags.bDbgOtherInputs == 1) {
+        prmat(h, 1, np, 1, 1, a.thetarandom, "thetarandom from theta0diff");
+      }
+    }
+  } else if (model.bTheta0Different == 1) {
+    MessageBox(HWND{},
+               "Both random and certain specifications for the \t\t\t\r initial parameter "
+               "estimates are set in \t\t\t\r Specification:Source of Random Terms. \t\t\t\r "
+               "Please select on or the other. ",
+               "Warning !", MB_OK);
+  }
+}
+
+void ShowRunWarnings() {
+  if (model.bForwardLoopFailed == 1) {
+    MessageBox(HWND{},
+               "Convergence in the forward variable loop\t\t\t\r failed for at least one time "
+               "period in one Monte Carlo run.\t\t\t\r Use Solve: Compare: Print to locate the "
+               "time period\t\t\t\r and Monte Carlo run.",
+               "Warning!", MB_OK);
+  }
+  if (model.bUkpercentWarning == 1) {
+    MessageBox(HWND{},
+               "Attempt to divide by very small number\t\t\t\r in policy-to-parameter "
+               "calculation for ukpercent\t\t\t\r in subroutine CompThetaTrueOnePeriod or "
+               "\t\t\t\r in subroutine CompPolicyParmEffect for \t\t\t\r at least one control "
+               "variable, \t\t\t\r time period and Monte Carlo run.\t\t\t\r Use Solve: Compare: "
+               "Print and find the 'Warning!' \t\t\t\r message to determine the source "
+               "of,\t\t\t\r the problem or problems.",
+               "Warning!", MB_OK);
+  }
+  model.bUkpercentWarning = 0;
+}
+
+// Everything one comparison accumulates over its runs.
+struct CompareTotals {
+  CompareTotals(const ClosedLoopArrays& a, int nmc)
+      : mcResults(mat2(1, nmc, 1, kMcMethods)), randomSums(a.n, a.np) {
+    const bool keepStates = KeepStateRuns();
+    const bool keepControls = KeepControlRuns();
+    for (McMethodStats& s : stats) s = McMethodStats(a.n, a.m, a.T, nmc, keepStates, keepControls);
+  }
+
+  DoubleMatrix mcResults;  // 1..nmc x 1..5: each run's criterion of each method
+  std::array<double, kMcMethods> sums{};
+  std::array<int, kMcMethods> counts{};
+  std::array<double, kMcMethods> averages{};
+  McStats stats;
+  RandomTermSums randomSums;
+};
+
+void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>& selected,
+                ClosedLoopArrays& a, ClosedLoopWork& work, CompareTotals& totals,
+                const McPreferences& prefs) {
+  for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+    if (!selected[k]) continue;
+    const CompareMethod& method = kCompareMethods[k];
+    solveState.iMethodSel = method.plotId;
+    solveState.iCurrentMethod = method.code;
+    closedLoopState.bRunningHcfr = method.code == iMethodHcfr ? 1 : 0;
+    double& criterion = solverResults.*method.criterion;
+    method.run(run, a, work, criterion);
+    closedLoopState.bRunningHcfr = 0;
+    totals.mcResults[run][static_cast<int>(k) + 1] = criterion;
+    totals.sums[k] += criterion;
+    DisplayStoreResults(hwnd, run, nmc, method.code, criterion, a, totals.stats[k], prefs);
+    solveState.iCurrentMethod = iMethodNone;
+  }
+}
+
+std::array<double, kMcMethods> RunCriteria() {
+  std::array<double, kMcMethods> criteria{};
+  for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+    criteria[k] = solverResults.*kCompareMethods[k].criterion;
+  }
+  return criteria;
+}
+
+void StatisticsOverRuns(const ClosedLoopArrays& a, int nmc,
+                        const std::array<bool, kMcMethods>& selected, CompareTotals& totals) {
+  const int n = a.n, m = a.m, T = a.T;
+  CriterionSummary(nmc, totals.counts, totals.sums, totals.averages, totals.mcResults);
+  McMomentsAcrossTime(n, m, nmc, totals.stats);
+  PrintMonteCarloArrays(n, m, T, nmc, totals.stats, selected);
+  McAveragesSet averages;
+  for (McAverages& avg : averages) avg = McAverages(n, m, T);
+  McMomentsOverRuns(n, m, T, nmc, totals.stats, averages);
+  McVarOfAverages(n, m, T, averages);
+}
+
+}  // namespace
+
+int maincompare(HWND hwnd, const McPreferences& prefs) {
+  solveState.bSolveQlp = 0;
+  solveState.bSolveOlfWo = 0;
+  if (Refused()) return 0;
+  if (!AcceptSolveSizes()) return 0;
+  ResetCommandBoxes();
+  const WaitCursor wait;
+
+  const int n = model.n, m = model.m, l = model.l, np = model.np;
+  // A negative count (typed in the Size dialog) makes no runs rather than arrays of negative
+  // size.
+  const int nmc = std::max(model.nmc, 0);
+  const int T = ModelHorizon();
+  const int ny = n;
+  if (model.nSizeObservations != n && model.nSizeObservations != 0) {
+    MessageBox(HWND{}, "ny in maincompare not equal to nSizeObservations.", "Warning!", MB_OK);
+  }
+  if (debugFlags.bDbgSystemEquations == 1) WriteCompareHeader(n, m, l, ny, np, T, nmc);
+
+  ClosedLoopArrays a(n, m, l, T, np);
+  a.tracking = ModelTracking();
+  a.forward = ModelForward();
+  ReadCompareInputs(a);
+  if (SmallQRefused(a, prefs)) return 0;
+  ReadRunInputs(a);
+  for (int i = 1; i <= np; ++i) a.nmap[i][1] = 1;
+  if (mapithn(n, m, l, np, a.nmap, a.ithn, a.napar, a.nbpar, a.ncpar) == 0) return 0;
+  ATheta(n, m, l, np, a.ithn, a.ath, a.bth, a.cth);
+  InitialEstimates(a);
+
+  CompareTotals totals(a, nmc);
+  if (SeedLinesWanted()) WriteSeedLines();
+  ProgressBar progress(hwnd, nmc);
+  if (nmc == 0) {
+    MessageBox(HWND{}, "Number of Monte Carlo runs set to zero so no solution.", "Warning!", MB_OK);
+  }
+
+  const std::int16_t ranVarsMeans = debugFlags.bDbgRanVarsMeans;
+  model.bForwardLoopFailed = 0;
+  model.bUkpercentWarning = 0;
+  const std::array<bool, kMcMethods> selected = SelectedMcMethods();
+  ClosedLoopWork work(a);
+  RandomWork random(std::max({n, ny, np, 1}));
+  for (int run = 1; run <= nmc; ++run) {
+    SetPrintForMcRun(run, debugFlags.iDbgRunY);
+    progress.Step();
+    if (model.iRandomSource == 455) {
+      GenerateRandomTerms(n, T, np, ny, a.theta0, a.sitt0, a.thetarandom, a.q, a.xsis, a.x0,
+                          a.sixx0, a.x0random, a.r, a.zetas, a.gam, a.etas, totals.randomSums.theta,
+                          totals.randomSums.xsis, totals.randomSums.thetaProd,
+                          totals.randomSums.xsisProd, random);
+      AddPeriodZeroNoise(n, a.xsis, totals.randomSums);
+    }
+    RunMethods(hwnd, run, nmc, selected, a, work, totals, prefs);
+    if (nmc < 2 && solveHooks.showResults) solveHooks.showResults(iMethodNone);
+    UpdateLowestCriterionCount(totals.counts, RunCriteria());
+  }
+  ShowRunWarnings();
+  debugFlags.bDbgRanVarsMeans = ranVarsMeans;
+  progress.Destroy();
+
+  if (nmc > 1) StatisticsOverRuns(a, nmc, selected, totals);
+  MeanCovRandomTerms(n, T, np, nmc, totals.randomSums);
+  return 0;
+}

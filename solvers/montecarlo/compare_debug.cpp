@@ -1,0 +1,33 @@
+#include "solvers/montecarlo/compare_debug.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
+#include "matrix/numtext.h"
+#include "solvers/random/state.h"
+
+bool SeedLinesWanted() {
+  const DebugPrintFlags& f = debugFlags;
+  for (const std::int16_t flag :
+       {f.bDbgAvgStateByRun, f.bDbgAvgStateByRunT, f.bDbgAvgControlByRun, f.bDbgAvgControlByRunT,
+        f.bDbgVarStateByRun, f.bDbgVarStateByRunT, f.bDbgVarControlByRun, f.bDbgVarControlByRunT,
+        f.bDbgAvgStateByPeriod, f.bDbgAvgStateByPeriodT, f.bDbgAvgControlByPeriod,
+        f.bDbgAvgControlByPeriodT, f.bDbgVarStateByPeriod, f.bDbgVarStateByPeriodT,
+        f.bDbgVarControlByPeriod, f.bDbgVarControlByPeriodT, f.bDbgMcArrays, f.bDbgSumSqDiff}) {
+    if (flag == 1) return true;
+  }
+  return false;
+}
+
+void WriteSeedLines() {
+  if (WriteDebugText(debugPrint.hDebugFile, "\r\n\r\n\r\n Monte Carlo seed for JX generator = " +
+                                                std::to_string(randomState.iSeedJx)) == 0) {
+    return;
+  }
+  WriteDebugText(debugPrint.hDebugFile,
+                 "\r\n\r\n\r\n Monte Carlo seed for Brens' generator = " +
+                     FormatDouble("%f", static_cast<double>(randomState.fSeedBrens)));
+}

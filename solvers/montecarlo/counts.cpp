@@ -1,0 +1,128 @@
+#include "solvers/montecarlo/counts.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
+#include "matrix/numtext.h"
+#include "model/store.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+constexpr std::size_t kHcfr = 0, kCe = 1, kCeWo = 2, kOlf = 3, kOlfIn = 4;
+
+// A run that diverged has no meaningful criterion: it compares as the worst value.
+double Comparable(double criterion) {
+  return std::isnan(criterion) ? std::numeric_limits<double>::infinity() : criterion;
+}
+
+bool SelectionIs(const std::array<bool, kMcMethods>& selected,
+                 std::initializer_list<std::size_t> set) {
+  std::array<bool, kMcMethods> wanted{};
+  for (const std::size_t k : set) wanted[k] = true;
+  return selected == wanted;
+}
+
+void CountPair(std::array<int, kMcMethods>& counts, const std::array<double, kMcMethods>& c,
+               std::size_t first, std::size_t later) {
+  if (Comparable(c[later]) < Comparable(c[first])) {
+    ++counts[later];
+  } else {
+    ++counts[first];
+  }
+}
+
+void CountTriple(std::array<int, kMcMethods>& counts, const std::array<double, kMcMethods>& c,
+                 std::size_t a, std::size_t b, std::size_t d) {
+  const std::array<std::size_t, 3> set = {a, b, d};
+  for (const std::size_t k : set) {
+    bool beaten = false;
+    for (const std::size_t o : set) {
+      if (o != k && Comparable(c[k]) > Comparable(c[o])) beaten = true;
+    }
+    if (!beaten) ++counts[k];
+  }
+}
+
+std::string Formatted(const char* format, auto... values) {
+  const int size = std::snprintf(nullptr, 0, format, values...);
+  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
+
+// "%g" in the C locale whatever the process locale is.
+std::string G(double value) {
+  return FormatDouble("%g", value);
+}
+
+}  // namespace
+
+std::array<bool, kMcMethods> SelectedMcMethods() {
+  return {model.bMethodHcfr == 1, model.bMethodCe == 1, model.bMethodCeWo == 1,
+          model.bMethodOlf == 1, model.bMethodOlfIn == 1};
+}
+
+int UpdateLowestCriterionCount(std::array<int, kMcMethods>& counts,
+                               const std::array<double, kMcMethods>& criteria) {
+  const std::array<bool, kMcMethods> s = SelectedMcMethods();
+  struct Pair {
+    std::size_t first, later;
+  };
+  for (const Pair p : {Pair{kHcfr, kCe}, Pair{kCe, kCeWo}, Pair{kCe, kOlf}, Pair{kCe, kOlfIn},
+                       Pair{kCeWo, kOlf}, Pair{kOlf, kOlfIn}, Pair{kHcfr, kOlf}}) {
+    if (SelectionIs(s, {p.first, p.later})) {
+      CountPair(counts, criteria, p.first, p.later);
+      return 0;
+    }
+  }
+  struct Triple {
+    std::size_t a, b, c;
+  };
+  for (const Triple t :
+       {Triple{kHcfr, kCe, kOlf}, Triple{kCe, kOlf, kOlfIn}, Triple{kCeWo, kOlf, kOlfIn}}) {
+    if (SelectionIs(s, {t.a, t.b, t.c})) {
+      CountTriple(counts, criteria, t.a, t.b, t.c);
+      return 0;
+    }
+  }
+  return 0;
+}
+
+int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
+                     const std::array<double, kMcMethods>& sums,
+                     std::array<double, kMcMethods>& averages, const DoubleMatrix& mcResults) {
+  MessageBox(HWND{},
+             Formatted("HCFR = %d, CE = %d, CEWO = %d, OLF = %d, OLIN = %d", counts[kHcfr],
+                       counts[kCe], counts[kCeWo], counts[kOlf], counts[kOlfIn]),
+             "Method Count", MB_OK);
+  for (std::size_t k = 0; k < averages.size(); ++k) {
+    averages[k] = sums[k] / static_cast<double>(nmc);
+  }
+  MessageBox(HWND{},
+             "HCFR = " + G(averages[kHcfr]) + ", CE = " + G(averages[kCe]) +
+                 ", CEWO = " + G(averages[kCeWo]) + ", OLF = " + G(averages[kOlf]) +
+                 ",  OLIN = " + G(averages[kOlfIn]),
+             "Average Criterion Values", MB_OK);
+  if (debugFlags.bDbgMcSummary != 1) return 0;
+  const HFILE h = debugPrint.hDebugFile;
+  if (WriteDebugText(h, "\r\n         HCFR        CE        CEWO         OLF          OLIN") == 0) {
+    return 0;
+  }
+  prmat(h, 1, nmc, 1, kMcMethods, mcResults, "mcResults");
+  static constexpr std::array<const char*, kMcMethods> kNames = {"HCFR", "CE", "CEWO", "OLF",
+                                                                 "OLIN"};
+  for (std::size_t k = 0; k < averages.size(); ++k) {
+    prdbl(h, averages[k], std::string("Average Criterion Value for ") + kNames[k]);
+  }
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    prinum(h, counts[k], std::string("Runs with Lowest Criterion in ") + kNames[k]);
+  }
+  return 0;
+}

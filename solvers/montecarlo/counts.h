@@ -1,0 +1,30 @@
+// How the compared methods fare against each other: after every run, for some method sets, which
+// method reached the lowest criterion (a lower criterion is better: it is the cost each method
+// minimises), and after the runs the two summary boxes with the counts and the average criterion
+// of each method, and the table of every run's criteria in the debug print file. Arrays are in
+// the method order HCFR, CE, CEWO, OLF, OLIN.
+#pragma once
+
+#include <array>
+
+#include "matrix/arrays.h"
+#include "solvers/montecarlo/statistics.h"
+
+// The methods whose Compare flag is exactly 1.
+std::array<bool, kMcMethods> SelectedMcMethods();
+
+// Counts the run just finished when the selection is exactly one of the pairs HCFR+CE, CE+CEWO,
+// CE+OLF, CE+OLIN, CEWO+OLF, OLF+OLIN, HCFR+OLF or the triples HCFR+CE+OLF, CE+OLF+OLIN,
+// CEWO+OLF+OLIN. In a pair only a strictly lower criterion moves the count to the later method;
+// in a triple every method not beaten by another counts. A criterion that is not a number never
+// beats one that is. Any other selection counts nothing. Returns 0.
+int UpdateLowestCriterionCount(std::array<int, kMcMethods>& counts,
+                               const std::array<double, kMcMethods>& criteria);
+
+// After more than one run: the "Method Count" and "Average Criterion Values" boxes (averages :=
+// sums / nmc), then under bDbgMcSummary the column header, mcResults (1..nmc x 1..5) and the
+// averages and counts in the debug print file; a header that cannot be written ends the print.
+// Returns 0.
+int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
+                     const std::array<double, kMcMethods>& sums,
+                     std::array<double, kMcMethods>& averages, const DoubleMatrix& mcResults);

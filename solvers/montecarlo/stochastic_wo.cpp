@@ -1,0 +1,245 @@
+#include "solvers/montecarlo/stochastic_wo.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
+#include "matrix/matrix.h"
+#include "matrix/numtext.h"
+#include "model/store.h"
+#include "platform/cursor.h"
+#include "platform/messagebox.h"
+#include "solvers/debug_header.h"
+#include "solvers/deterministic/criterion_sum.h"
+#include "solvers/deterministic/inputs.h"
+#include "solvers/deterministic/solve_common.h"
+#include "solvers/montecarlo/closedloop.h"
+#include "solvers/montecarlo/closedloop_boxes.h"
+#include "solvers/montecarlo/compare_debug.h"
+#include "solvers/montecarlo/compare_progress.h"
+#include "solvers/montecarlo/perrun.h"
+#include "solvers/montecarlo/statistics.h"
+#include "solvers/random/stream.h"
+#include "solvers/solution_check.h"
+
+StochWoMethods stochWoMethods;
+
+namespace {
+
+bool Refused() {
+  if (model.iStochasticTerms != 1720) return false;
+  MessageBox(HWND{},
+             "Warning: Need stochastic terms of stochastic \t\t   \r with addtive noise or greater "
+             "for Solve:Stochastic w/o Updating.  \t\t   \r Use Solve:Deterministic instead.",
+             "Warning!!", MB_OK);
+  return true;
+}
+
+// The header of the debug file; a failed write loses the header, never the runs.
+void WriteHeader(const StochWoArrays& a, int nmc) {
+  std::string text = DebugFileHeading(" Debug Print File ");
+  if (WriteDebugText(debugPrint.hDebugFile, text) == 0) return;
+  text = SizeLine(" State Variables, n ", a.n) + SizeLine(" Control Variables, m ", a.m) +
+         SizeLine(" Exogenous Variables, l ", a.l) + SizeLine(" Uncertain Parameters, np ", a.np) +
+         SizeLine(" Time Periods, nt ", a.T) + SizeLine(" Monte Carlo Runs, nmc ", nmc);
+  WriteDebugText(debugPrint.hDebugFile, text);
+}
+
+bool ValuesCriterion() {
+  return stochWoMethods.bMethodWoCe == 1 || stochWoMethods.bMethodWoOlf == 1;
+}
+
+void ReadInputs(StochWoArrays& a, int forward) {
+  const int n = a.n, m = a.m, l = a.l, T = a.T;
+  indatsys(n, m, l, T, forward, a.A, a.B, a.cs, a.D1, a.D2, a.D3);
+  indatxsis(n, T, a.q, a.xsis);
+  if (stochWoMethods.bMethodWoHcfr == 1) indathcfr(n, m, a.G, a.g);
+  if (ValuesCriterion()) {
+    indatcrit(n, m, T, a.tracking, a.F, a.lamlin, a.lams, a.utws, a.wlin, a.ws, a.x0, a.xtws);
+  } else {
+    cellstom(1, n, 1, 1, model.lpszMatX0, a.x0);
+  }
+  if (stochWoMethods.bMethodWoOlf == 1) indatpar(a.np, a.theta0, a.sitt0, a.ithn);
+}
+
+bool PeriodLineFlags() {
+  const DebugPrintFlags& f = debugFlags;
+  return f.bDbgKpInterm == 1 || f.bDbgKp == 1 || f.bDbgGg == 1 || f.bDbgFwdEachIter == 1 ||
+         f.bDbgFwdLastTwo == 1 || f.bDbgProjMeansFinal == 1 || f.bDbgProjCovFinal == 1 ||
+         f.bDbgKalmanMeansFinal == 1 || f.bDbgKalmanCovFinal == 1 || f.bDbgThetaMeans == 1 ||
+         f.bDbgThetaCov == 1 || f.bDbgXuInterm != 0;
+}
+
+// The mean and the period-0 covariance of the drawn noise.
+void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
+  if (debugFlags.bDbgRanVarsMeans != 1) return;
+  const double runs = static_cast<double>(nmc);
+  DoubleMatrix xsimean = mat2(1, n, 1, 1);
+  DoubleMatrix xsicovar = mat2(1, n, 1, n);
+  for (int i = 1; i <= n; ++i) {
+    xsimean[i][1] = sums.xsis[i][1] / (runs * static_cast<double>(T));
+  }
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      xsicovar[i][j] =
+          sums.xsisProd[i][j] / runs - (sums.xsis0[i][1] / runs) * (sums.xsis0[j][1] / runs);
+    }
+  }
+  prmat(debugPrint.hDebugFile, 1, n, 1, 1, xsimean, "xsimean in maincompare");
+  prmat(debugPrint.hDebugFile, 1, n, 1, n, xsicovar,
+        "xsicovar in maincompare - only for time period 0");
+}
+
+constexpr std::string_view kCauseRuleDiverged =
+    "the handcrafted rule's path diverged; check G, g and the system matrices.";
+
+// Why a run of the rule is not finite, judged from the inputs as read.
+std::string_view RunNotFiniteCause(const StochWoArrays& a) {
+  const bool system = IsFiniteOver(1, a.n, 1, a.n, a.A) && IsFiniteOver(1, a.n, 1, a.m, a.B) &&
+                      IsFiniteOver(1, a.n, 0, a.T - 1, a.cs);
+  if (!system && model.iSystemForm == 403) return kCauseTarselSingular;
+  const bool inputs = system && IsFiniteOver(1, a.m, 1, a.n, a.G) &&
+                      IsFiniteOver(1, a.m, 1, 1, a.g) && IsFiniteOver(1, a.n, 1, 1, a.x0);
+  return inputs ? kCauseRuleDiverged : kCauseInputNotFinite;
+}
+
+bool RunFinite(const StochWoArrays& a) {
+  return IsFiniteOver(1, a.n, 0, a.T, a.xs) && IsFiniteOver(1, a.m, 0, a.T - 1, a.us);
+}
+
+// The noise of one run added to the sums.
+void AddNoise(int n, int T, const DoubleMatrix& xsis, RandomTermSums& sums) {
+  for (int i = 1; i <= n; ++i) {
+    for (int t = 0; t <= T - 1; ++t) sums.xsis[i][1] += xsis[i][t];
+  }
+  if (T < 1) return;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) sums.xsisProd[i][j] += xsis[i][0] * xsis[j][0];
+  }
+  AddPeriodZeroNoise(n, xsis, sums);
+}
+
+}  // namespace
+
+StochWoArrays::StochWoArrays(int n_, int m_, int l_, int np_, int T_)
+    : SystemArrays(n_, m_, T_),
+      n(n_),
+      m(m_),
+      l(l_),
+      np(np_),
+      T(T_),
+      q(mat2(1, n, 1, n)),
+      xsis(mat2(1, n, 0, T - 1)),
+      G(mat2(1, m, 1, n)),
+      g(mat2(1, m, 1, 1)),
+      theta0(mat2(1, np, 1, 1)),
+      sitt0(mat2(1, np, 1, np)),
+      ithn(imat2(1, np, 1, 3)),
+      xs(mat2(1, n, 0, T)),
+      us(mat2(1, m, 0, T - 1)),
+      x(mat2(1, n, 1, 1)),
+      xk1(mat2(1, n, 1, 1)),
+      u(mat2(1, m, 1, 1)),
+      step(n, m, n) {}
+
+int SolveStochWoUpHcfr(StochWoArrays& a) {
+  const int n = a.n, m = a.m, T = a.T;
+  int result = 1;
+  mmov(n, 1, a.x0, a.x);
+  mcoltomat(n, 0, a.x0, a.xs);
+  const bool periodLines = PeriodLineFlags();
+  for (int k = 0; k <= T - 1; ++k) {
+    if (periodLines && WriteDebugText(debugPrint.hDebugFile,
+                                      "\r\n\r\n\r\n SolveStochWoUpHcfr - major time loop   k = " +
+                                          std::to_string(k)) == 0) {
+      result = 0;  // the file is closed; the run itself goes on
+    }
+    CompUOnePeriod(n, m, a.G, a.g, a.x, a.u, a.step);
+    CompXOnePeriodWoMeas(n, m, k, a.A, a.B, a.cs, a.xsis, a.x, a.u, a.xk1, a.step);
+    mmov(n, 1, a.xk1, a.x);
+    mcoltomat(n, k + 1, a.x, a.xs);
+    mcoltomat(m, k, a.u, a.us);
+  }
+  if (debugFlags.bDbgXuFinal == 1) {
+    prmat(debugPrint.hDebugFile, 1, n, 0, T, a.xs, "xs in SolveStochWoUpHcfr");
+    prmat(debugPrint.hDebugFile, 1, m, 0, T - 1, a.us, "us in SolveStochWoUpHcfr");
+  }
+  StorePath(n, T, a.xs, model.xsHcfr);
+  StorePath(m, T - 1, a.us, model.usHcfr);
+  StorePath(n, T, a.xtws, model.xtwsHcfr);
+  StorePath(m, T - 1, a.utws, model.utwsHcfr);
+  return result;
+}
+
+int SolveStochWoUpHcfrCrit(const StochWoArrays& a, double& J) {
+  int result = 1;
+  if (debugFlags.bDbgXuFinal == 1 &&
+      WriteDebugText(debugPrint.hDebugFile, "\r\n\r\n\r\n Criterion values in HCFR case ") == 0) {
+    result = 0;  // the criterion is valued all the same
+  }
+  if (model.iCriterionForm == 401) {
+    sumc(a.tracking, a.n, a.m, a.T, a.ws, a.wlin, a.F, a.lams, a.lamlin, a.xtws, a.utws, a.xs, a.us,
+         J);
+  } else {
+    SumTracking(a.n, a.m, a.T, a.ws, a.lams, a.xtws, a.utws, a.xs, a.us, J);
+  }
+  if (debugFlags.bDbgCriterionFinal == 1) {
+    prdbl(debugPrint.hDebugFile, J, "criterion in SolveStochWoUpHcfrCrit");
+  }
+  return result;
+}
+
+int SolveStochWoUp(HWND hwnd) {
+  if (Refused()) return 0;
+  if (!AcceptSolveSizes()) return 0;
+  ResetCommandBoxes();
+  const WaitCursor wait;
+  const int n = model.n, m = model.m, l = model.l, np = model.np;
+  const int T = ModelHorizon();
+  // A negative count (typed in the Size dialog) makes no runs.
+  const int nmc = std::max(model.nmc, 0);
+  StochWoArrays a(n, m, l, np, T);
+  if (debugFlags.bDbgSystemEquations == 1) WriteHeader(a, nmc);
+  a.tracking = ModelTracking();
+  ReadInputs(a, ModelForward());
+  if (SeedLinesWanted()) WriteSeedLines();
+
+  RandomTermSums sums(n, 0);
+  RandomWork random(std::max(n, 1));
+  // The per-run gating clears the means flag from the second run on; the means after the runs
+  // follow the user's choice all the same.
+  const std::int16_t ranVarsMeans = debugFlags.bDbgRanVarsMeans;
+  std::string_view notFinite;  // the cause, once a run was not finite
+  {
+    ProgressBar progress(hwnd, nmc);
+    for (int run = 1; run <= nmc; ++run) {
+      SetPrintForMcRun(run, debugFlags.iDbgRunY);
+      progress.Step();
+      if (model.iRandomSource == 455) {
+        MonteCarloSystemNoise(n, T, a.q, a.xsis, random);
+        if (debugFlags.bDbgRanVarsFinal == 1) {
+          prmat(debugPrint.hDebugFile, 1, n, 0, T - 1, a.xsis, "xsis in maincompare");
+        }
+        AddNoise(n, T, a.xsis, sums);
+      }
+      if (stochWoMethods.bMethodWoHcfr != 1) continue;
+      SolveStochWoUpHcfr(a);
+      if (!RunFinite(a) && notFinite.empty()) notFinite = RunNotFiniteCause(a);
+      if (!ValuesCriterion()) {
+        if (nmc <= 1) MessageBox(HWND{}, "Solved with handcrafted feedback rule.", "HCFR", MB_OK);
+      } else {
+        double J = 0.0;
+        SolveStochWoUpHcfrCrit(a, J);
+        if (nmc < 2) {
+          MessageBox(HWND{}, FormatDouble("HCFR Criterion = %E", J), "HCFR Criterion", MB_OK);
+        }
+      }
+    }
+  }
+  debugFlags.bDbgRanVarsMeans = ranVarsMeans;
+  if (!notFinite.empty()) ReportNotFinite(notFinite);
+  if (model.iRandomSource == 455) PrintNoiseMoments(n, T, nmc, sums);
+  return 1;
+}

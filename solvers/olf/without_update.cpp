@@ -1,0 +1,225 @@
+#include "solvers/olf/without_update.h"
+
+#include <string>
+#include <string_view>
+
+#include "matrix/debugflags.h"
+#include "matrix/debugprint.h"
+#include "matrix/matrix.h"
+#include "platform/messagebox.h"
+#include "solvers/debug_matrix_print.h"
+#include "solvers/deterministic/criterion_sum.h"
+#include "solvers/deterministic/riccati_steps.h"
+#include "solvers/deterministic/simulation_steps.h"
+#include "solvers/solve_state.h"
+#include "solvers/solver_results.h"
+
+namespace {
+
+// y (cols x 1) = X' v for X (rows x cols) and v (rows x 1).
+void TransposeTimes(int rows, int cols, const DoubleMatrix& X, const DoubleMatrix& v,
+                    DoubleMatrix& y) {
+  for (int i = 1; i <= cols; ++i) {
+    double sum = 0.0;
+    for (int k = 1; k <= rows; ++k) sum += X[k][i] * v[k][1];
+    y[i][1] = sum;
+  }
+}
+
+// The caution experiment of backward step k: replaces SITT0(row, col) and remembers the value
+// it held. Returns true when it changed sitt0.
+bool StartCautionExperiment(int np, int k, DoubleMatrix& sitt0, double& kept) {
+  const SolveState& c = solveState;
+  if (c.bCautionOn != 1 || k != c.iCautionPeriod - 1) return false;
+  const bool inside =
+      c.iCautionRow >= 1 && c.iCautionRow <= np && c.iCautionCol >= 1 && c.iCautionCol <= np;
+  if (!inside) {
+    MessageBox(HWND{},
+               "Caution Experiment skipped: the row and column of the element of SITT0 must lie "
+               "between 1 and the number of uncertain parameters.",
+               "Caution Experiment", MB_OK);
+    return false;
+  }
+  MessageBox(HWND{}, "Caution Experiment Turned On", "Caution Experiment", MB_OK);
+  kept = sitt0[c.iCautionRow][c.iCautionCol];
+  sitt0[c.iCautionRow][c.iCautionCol] = c.dCautionValue;
+  return true;
+}
+
+}  // namespace
+
+OlfWork::OlfWork(int n, int m, int T)
+    : qlp(n, m, T),
+      eaka(mat2(1, n, 1, n)),
+      ebkb(mat2(1, m, 1, m)),
+      eakb(mat2(1, n, 1, m)),
+      ck(mat2(1, n, 1, 1)),
+      ckMap(imat2(1, n, 1, 1)),
+      atkc(mat2(1, n, 1, 1)),
+      atp(mat2(1, n, 1, 1)),
+      atkcp(mat2(1, n, 1, 1)),
+      wlc(mat2(1, n, 1, 1)),
+      btkc(mat2(1, m, 1, 1)),
+      btp(mat2(1, m, 1, 1)),
+      btkcp(mat2(1, m, 1, 1)),
+      lamlc(mat2(1, m, 1, 1)) {}
+
+bool OlfWork::Fits(int n, int m, int T) const {
+  return qlp.Fits(n, m, T) && eakb.HasRanges(1, n, 1, m);
+}
+
+void comphiolf(int n, int m, int T, int np, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+               const DoubleMatrix& F, const DoubleMatrix& K, const DoubleMatrix& lams,
+               const IntMatrix& napar, const IntMatrix& nbpar, const IntMatrix& /*ncpar*/,
+               const DoubleMatrix& sitt0, DoubleMatrix& phi, DoubleMatrix& psi, DoubleMatrix& theta,
+               const DoubleMatrix& ws, OlfWork& work) {
+  if (debugFlags.bDbgKp == 1) {
+    Print(1, n, 1, n, K, "kj1 in comphiolf");
+    Print(1, n, 0, T, ws, "ws in comphiolf");
+    Print(1, n, 1, n, A, "a in comphiolf");
+    Print(1, np, 1, np, sitt0, "sitt in comphiolf");
+  }
+  const bool interm = debugFlags.bDbgKpInterm == 1;
+  ExpectedProduct(n, n, n, n, napar, napar, A, K, A, sitt0, work.eaka, work.expectation);
+  maddiagcol(n, n, k, work.eaka, ws, phi);
+  if (interm) {
+    Print(1, n, 1, n, work.eaka, "eaka in comphiolf");
+    Print(1, n, 1, n, phi, "phi in comphiolf");
+    Print(1, n, 1, m, B, "b in comphiolf");
+    Print(1, np, 1, np, sitt0, "sitt in comphiolf");
+  }
+  ExpectedProduct(n, m, n, m, nbpar, nbpar, B, K, B, sitt0, work.ebkb, work.expectation);
+  maddiagcol(m, m, k, work.ebkb, lams, theta);
+  if (interm) {
+    Print(1, m, 1, m, work.ebkb, "ebkb in comphiolf");
+    Print(1, m, 1, m, theta, "theta in comphiolf");
+  }
+  ExpectedProduct(n, n, n, m, napar, nbpar, A, K, B, sitt0, work.eakb, work.expectation);
+  madd(n, m, work.eakb, F, psi);
+  if (interm) {
+    Print(1, n, 1, m, work.eakb, "eakb in comphiolf");
+    Print(1, n, 1, m, psi, "psi in comphiolf");
+  }
+}
+
+void comphilcolf(int n, int m, int /*T*/, int /*np*/, int k, const DoubleMatrix& A,
+                 const DoubleMatrix& B, const DoubleMatrix& cs, const DoubleMatrix& K,
+                 const DoubleMatrix& lamlin, const IntMatrix& napar, const IntMatrix& nbpar,
+                 const IntMatrix& ncpar, const DoubleMatrix& sitt0, DoubleMatrix& philc,
+                 const DoubleMatrix& p, DoubleMatrix& thetalc, const DoubleMatrix& wlin,
+                 OlfWork& work) {
+  mmattocol(n, k, cs, work.ck);
+  // Without exogenous variables there is no c map: c is certain.
+  const bool hasMap = ncpar.nch() >= 1;
+  for (int i = 1; i <= n; ++i) work.ckMap[i][1] = hasMap ? ncpar[i][1] : 0;
+
+  ExpectedProduct(n, n, n, 1, napar, work.ckMap, A, K, work.ck, sitt0, work.atkc, work.expectation);
+  TransposeTimes(n, n, A, p, work.atp);
+  madd(n, 1, work.atkc, work.atp, work.atkcp);
+  mmattocol(n, k, wlin, work.wlc);
+  madd(n, 1, work.atkcp, work.wlc, philc);
+
+  ExpectedProduct(n, m, n, 1, nbpar, work.ckMap, B, K, work.ck, sitt0, work.btkc, work.expectation);
+  TransposeTimes(n, m, B, p, work.btp);
+  madd(m, 1, work.btkc, work.btp, work.btkcp);
+  mmattocol(m, k, lamlin, work.lamlc);
+  madd(m, 1, work.btkcp, work.lamlc, thetalc);
+
+  if (debugFlags.bDbgKpInterm == 1) {
+    Print(1, n, 1, 1, work.atkc, "atkc in comphilcolf");
+    Print(1, n, 1, 1, work.atp, "atp in comphilcolf");
+    Print(1, n, 1, 1, work.atkcp, "atkcp in comphilcolf");
+    Print(1, n, 1, 1, work.wlc, "wlc in comphilcolf");
+    Print(1, n, 1, 1, philc, "philc in comphilcolf");
+    Print(1, m, 1, 1, work.btkc, "btkc in comphilcolf");
+    Print(1, m, 1, 1, work.btp, "btp in comphilcolf");
+    Print(1, m, 1, 1, work.btkcp, "btkcp in comphilcolf");
+    Print(1, m, 1, 1, work.lamlc, "lamlc in comphilcolf");
+    Print(1, m, 1, 1, thetalc, "thetalc in comphilcolf");
+  }
+}
+
+int olf(int n, int m, int T, int np, int tracking, const DoubleMatrix& A, const DoubleMatrix& B,
+        const DoubleMatrix& cs, const DoubleMatrix& F, const DoubleMatrix& lamlin,
+        const DoubleMatrix& lams, const DoubleMatrix& utws, const DoubleMatrix& wlin,
+        const DoubleMatrix& ws, const DoubleMatrix& x0, const DoubleMatrix& xtws,
+        const IntMatrix& napar, const IntMatrix& nbpar, const IntMatrix& ncpar, DoubleMatrix& sitt0,
+        DoubleMatrix& xs, DoubleMatrix& us, OlfWork& work) {
+  if (!work.Fits(n, m, T)) work = OlfWork(n, m, T);
+  QlpWork& q = work.qlp;
+  int result = 1;
+
+  mzero(n, n, q.K);
+  for (int i = 1; i <= n; ++i) q.K[i][i] = ws[i][T];
+  mmattocol(n, T, wlin, q.p);
+  if (debugFlags.bDbgKp == 1) {
+    Print(1, n, 1, n, q.K, "kj1");
+    Print(1, n, 1, 1, q.p, "pj1");
+  }
+
+  for (int k = T - 1; k >= 0; --k) {
+    // A period line that cannot be written loses the print, never the step.
+    if ((debugFlags.bDbgKp == 1 || debugFlags.bDbgGg == 1) &&
+        WriteDebugText(debugPrint.hDebugFile, "\r\n   k = " + std::to_string(k)) == 0) {
+      result = 0;
+    }
+    double kept = 0.0;
+    const bool caution = StartCautionExperiment(np, k, sitt0, kept);
+    comphiolf(n, m, T, np, k, A, B, F, q.K, lams, napar, nbpar, ncpar, sitt0, q.phi, q.psi, q.theta,
+              ws, work);
+    comphilcolf(n, m, T, np, k, A, B, cs, q.K, lamlin, napar, nbpar, ncpar, sitt0, q.philc, q.p,
+                q.thetalc, wlin, work);
+    if (caution) sitt0[solveState.iCautionRow][solveState.iCautionCol] = kept;
+
+    mmov(m, m, q.theta, q.thetacopy);
+    minv(m, q.thetacopy, q.thetainv);
+    if (debugFlags.bDbgKp == 1) Print(1, m, 1, m, q.thetainv, "thetainv in olf");
+    compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
+    if (debugFlags.bDbgKp == 1) {
+      Print(1, n, 1, n, q.Knew, "kj");
+      Print(1, n, 1, 1, q.pnew, "pj");
+    }
+    compg(n, m, q.thetainv, q.psi, q.thetalc, q.G, q.g, q.step);
+    if (debugFlags.bDbgGg == 1) {
+      Print(1, m, 1, n, q.G, "g");
+      Print(1, m, 1, 1, q.g, "glc");
+    }
+    mmovto3d(m, n, k, q.G, q.gs);
+    mcoltomat(m, k, q.g, q.glcs);
+    mmov(n, n, q.Knew, q.K);
+    mmov(n, 1, q.pnew, q.p);
+  }
+  if (debugFlags.bDbgGg == 1) {
+    prmat3d(debugPrint.hDebugFile, 1, m, 1, n, 0, T - 1, q.gs, "gs");
+    Print(1, m, 0, T - 1, q.glcs, "glcs");
+  }
+
+  mmov(n, 1, x0, q.x);
+  mcoltomat(n, 0, q.x, xs);
+  for (int k = 0; k <= T - 1; ++k) {
+    compu(n, m, T, k, q.gs, q.glcs, q.x, q.u, q.step);
+    compx(n, m, T, k, A, B, cs, q.x, q.u, q.xk1, q.step);
+    mmov(n, 1, q.xk1, q.x);
+    mcoltomat(n, k + 1, q.x, xs);
+    mcoltomat(m, k, q.u, us);
+  }
+  if (debugFlags.bDbgXuFinal == 1) {
+    Print(1, n, 0, T, xs, "xs");
+    Print(1, m, 0, T - 1, us, "us");
+  }
+  double J = 0.0;
+  sumc(tracking, n, m, T, ws, wlin, F, lams, lamlin, xtws, utws, xs, us, J);
+  solverResults.dCriterionOlfWo = J;
+  return result;
+}
+
+int olf(int n, int m, int T, int np, int tracking, const DoubleMatrix& A, const DoubleMatrix& B,
+        const DoubleMatrix& cs, const DoubleMatrix& F, const DoubleMatrix& lamlin,
+        const DoubleMatrix& lams, const DoubleMatrix& utws, const DoubleMatrix& wlin,
+        const DoubleMatrix& ws, const DoubleMatrix& x0, const DoubleMatrix& xtws,
+        const IntMatrix& napar, const IntMatrix& nbpar, const IntMatrix& ncpar, DoubleMatrix& sitt0,
+        DoubleMatrix& xs, DoubleMatrix& us) {
+  OlfWork work(n, m, T);
+  return olf(n, m, T, np, tracking, A, B, cs, F, lamlin, lams, utws, wlin, ws, x0, xtws, napar,
+             nbpar, ncpar, sitt0, xs, us, work);
+}

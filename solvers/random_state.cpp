@@ -1,5 +1,0 @@
-#include "solvers/random_state.h"
-
-#include "matrix/machineeps.h"
-
-RandomState randomState{0.5F, 27, 0, 0.0, meps()};

@@ -1,0 +1,224 @@
+// The grid editor on matrices of the store: its layout in pages of four columns, scrolling,
+// OK and Cancel, the cut to a cell's 15 characters, the refusal of "~" and the Edit menu.
+#include <string>
+#include <vector>
+
+#include "model/store.h"
+#include "platform/dialog.h"
+#include "platform/headless.h"
+#include "platform/messages.h"
+#include "platform/user.h"
+#include "platform/window.h"
+#include "shell/editors/grid.h"
+#include "shell/mainwindow.h"
+#include "shell/settings.h"
+#include "tests/shell/editors_fixture.h"
+
+namespace {
+
+using GridEditorTest = EditorsTest;
+
+int LineHeight() {
+  return settings.cyChar + settings.cyRowPad;
+}
+
+std::string FirstChildText(HWND parent) {
+  const std::vector<HWND> children = GetChildWindows(parent);
+  return children.empty() ? std::string() : GetWindowText(children.front());
+}
+
+TEST_F(GridEditorTest, ANineColumnMatrixIsLaidOutInThreePagesAndScrollsUnderTheButtons) {
+  StoreShape shape;
+  shape.nTerminalPeriod = 9;  // XSIS: 3 x 9
+  Open(shape);
+  ASSERT_TRUE(model.lpszMatXSIS.HasShape(3, 9));
+  const int h = LineHeight();
+  EditThroughGrid(76, "DATAINSTOCHADD", 668, [&](HWND grid) {
+    EXPECT_EQ(GetWindowText(grid), "XSIS Matrix");
+    EXPECT_EQ(gridEdit.nEditPages, 3);
+    int lo = 0, hi = 0;
+    GetScrollRange(grid, SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, 13);
+    const int bandRows[] = {3, 8, 13};
+    for (int p = 0; p < 3; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(RectInParent(GridColumnBand(p)).left, 75);
+      EXPECT_EQ(RectInParent(GridColumnBand(p)).top, bandRows[p] * h - 2);
+      for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(RectInParent(GridRowBand(r, p)).left, 20);
+        EXPECT_EQ(RectInParent(GridRowBand(r, p)).top, (bandRows[p] + 1 + r) * h);
+        EXPECT_EQ(FirstChildText(GridRowBand(r, p)), "sa" + std::to_string(r + 1));
+      }
+    }
+    // Page 2 holds column 8 only, at the first place of its band.
+    EXPECT_EQ(GetChildWindows(GridColumnBand(2)).size(), 1U);
+    EXPECT_EQ(GetParent(GridCell(1, 8)), GridRowBand(1, 2));
+    EXPECT_EQ(RectInParent(GridCell(1, 8)).left, 100);
+    EXPECT_EQ(RectInParent(GridCell(1, 5)).left, 200);
+    EXPECT_EQ(RectInParent(GridColumnLabel(8)).left, 60);
+    EXPECT_EQ(GetWindowText(GridColumnLabel(8)), "t9");
+    EXPECT_EQ(GetWindowText(GridCell(2, 7)), "XSIS3,8");
+
+    headless::Scroll(grid, SB_VERT, SB_LINEDOWN);
+    EXPECT_EQ(GetScrollPos(grid, SB_VERT), 1);
+    EXPECT_EQ(RectInParent(GridColumnBand(0)).left, 80);
+    EXPECT_EQ(RectInParent(GridColumnBand(0)).top, 2 * h - 2);
+    EXPECT_EQ(RectInParent(GridRowBand(0, 0)).top, 3 * h);
+    EXPECT_EQ(RectInParent(GridColumnBand(1)).top, 7 * h - 2);
+    EXPECT_EQ(RectInParent(gridEdit.hwndTransOK).top, 0);
+    EXPECT_EQ(RectInParent(GetDlgItem(gridEdit.hwndTransOK, 200)).left, 60);
+
+    headless::Scroll(grid, SB_VERT, SB_THUMBPOSITION, 100);
+    EXPECT_EQ(GetScrollPos(grid, SB_VERT), 13);
+    headless::Scroll(grid, SB_VERT, SB_THUMBPOSITION, 0);
+    headless::Scroll(grid, SB_VERT, SB_LINEUP);
+    EXPECT_EQ(GetScrollPos(grid, SB_VERT), 0);
+    EXPECT_EQ(RectInParent(GridColumnBand(0)).top, 3 * h - 2);
+    RECT client;
+    GetClientRect(grid, &client);
+    headless::Scroll(grid, SB_VERT, SB_PAGEDOWN);
+    EXPECT_EQ(GetScrollPos(grid, SB_VERT), std::min(13, static_cast<int>(client.bottom) / h));
+  });
+  EXPECT_EQ(gridEdit.hwndTrans, HWND{});
+  EXPECT_FALSE(gridEdit.bStagingInUse);
+}
+
+TEST_F(GridEditorTest, OkStoresTheTypedTextsCutToFifteenCharactersAndMarksTheChange) {
+  Open();
+  const CellMatrix before = model.lpszMatA;
+  const CellMatrix otherBefore = model.lpszMatB;
+  EditThroughGrid(71, "DATAINSEMF", 600, [](HWND /*grid*/) {
+    EXPECT_TRUE(user::ReplaceText(GridCell(1, 2), "1234567890123456789"));
+    EXPECT_TRUE(user::ReplaceText(GridCell(0, 0), "-2.5E-003"));
+    ClickGridButton(1);
+    EXPECT_EQ(gridEdit.hwndTrans, HWND{}) << "OK closes the grid";
+  });
+  EXPECT_EQ(model.lpszMatA(1, 2), "123456789012345");
+  EXPECT_EQ(model.lpszMatA(0, 0), "-2.5E-003");
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if ((i == 1 && j == 2) || (i == 0 && j == 0)) continue;
+      EXPECT_EQ(model.lpszMatA(i, j), before(i, j));
+    }
+  }
+  EXPECT_EQ(mainWindow.bNeedSave, 1);
+  EXPECT_EQ(model.lpszMatB, otherBefore) << "other matrices untouched";
+}
+
+// Every way of ending the grid other than an OK that changed a cell leaves the matrix and the
+// changes flag as they were.
+TEST_F(GridEditorTest, CancelCloseBoxAnUnchangedOkAndAnOpenGridLeaveTheMatrix) {
+  struct Case {
+    const char* name;
+    void (*end)(HWND grid);
+  };
+  const Case cases[] = {
+      {"Cancel", [](HWND) { ClickGridButton(200); }},
+      {"close box", [](HWND grid) { headless::Close(grid); }},
+      {"OK without a change",
+       [](HWND) {
+         user::ReplaceText(GridCell(0, 1), "A1,2");
+         ClickGridButton(1);
+       }},
+      {"grid still open", [](HWND) {}},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CellMatrix before = model.lpszMatA;
+    EditThroughGrid(71, "DATAINSEMF", 600, [&](HWND grid) {
+      user::ReplaceText(GridCell(0, 0), "99");
+      if (std::string(c.name) == "OK without a change") user::ReplaceText(GridCell(0, 0), "A1,1");
+      c.end(grid);
+    });
+    EXPECT_EQ(model.lpszMatA, before);
+    EXPECT_EQ(mainWindow.bNeedSave, 0);
+    EXPECT_EQ(gridEdit.hwndTrans, HWND{});
+  }
+  EXPECT_EQ(GetTopLevelWindows().size(), 1U) << "only the main window is left";
+}
+
+TEST_F(GridEditorTest, ATildeInACellIsRefusedAndTheGridStaysOpenUntilItIsRemoved) {
+  Open();
+  EditThroughGrid(71, "DATAINSEMF", 601, [](HWND grid) {
+    user::ReplaceText(GridCell(2, 1), "1~5");
+    headless::ExpectBox(IDOK);
+    ClickGridButton(1);
+    ASSERT_EQ(headless::ShownBoxes().size(), 2U);
+    const ShownBox& refusal = headless::ShownBoxes().back();
+    EXPECT_NE(refusal.text.find("\"~\""), std::string::npos);
+    EXPECT_NE(refusal.text.find("row 3, column 2"), std::string::npos);
+    EXPECT_EQ(refusal.owner, HWND{});
+    EXPECT_TRUE(IsWindow(grid));
+    EXPECT_FALSE(gridEdit.bCellsStored);
+    user::ReplaceText(GridCell(2, 1), "15");
+    ClickGridButton(1);
+  });
+  EXPECT_EQ(model.lpszMatB(2, 1), "15");
+  EXPECT_EQ(mainWindow.bNeedSave, 1);
+}
+
+TEST_F(GridEditorTest, TheEditMenuActsOnTheLastCellOrRowLabelThatHadTheFocus) {
+  Open();
+  EditThroughGrid(71, "DATAINSEMF", 600, [](HWND grid) {
+    user::SetFocus(GridCell(1, 1));
+    EXPECT_EQ(gridEdit.hwndTransFocus, GridCell(1, 1));
+    SendMessage(GridCell(1, 1), EM_SETSEL, 0, -1);
+    SetClipboardText("7.5");
+    EXPECT_TRUE(user::ChooseMenuItem(grid, kGridPaste));
+    EXPECT_EQ(GetWindowText(GridCell(1, 1)), "7.5");
+    // Column labels do not take the Edit menu's target.
+    user::SetFocus(GridColumnLabel(0));
+    EXPECT_EQ(gridEdit.hwndTransFocus, GridCell(1, 1));
+    SendMessage(GridCell(1, 1), EM_SETSEL, 0, -1);
+    EXPECT_TRUE(user::ChooseMenuItem(grid, kGridCut));
+    EXPECT_EQ(GetWindowText(GridCell(1, 1)), "");
+    EXPECT_EQ(GetClipboardText(), "7.5");
+    ClickGridButton(1);
+  });
+  EXPECT_EQ(model.lpszMatA(1, 1), "");
+}
+
+TEST_F(GridEditorTest, TheMatrixOwnShapeBoundsTheGridAndAnAbsentMatrixIsRefused) {
+  Open();
+  model.lpszMatA = CellMatrix(2, 2);  // smaller than n x n
+  EditThroughGrid(71, "DATAINSEMF", 600, [](HWND /*grid*/) {
+    EXPECT_EQ(gridEdit.nEditRows, 2);
+    EXPECT_EQ(gridEdit.nEditCols, 2);
+    user::ReplaceText(GridCell(1, 1), "4");
+    ClickGridButton(1);
+  });
+  EXPECT_TRUE(model.lpszMatA.HasShape(2, 2));
+  EXPECT_EQ(model.lpszMatA(1, 1), "4");
+
+  model.lpszMatB.Release();
+  headless::ExpectDialog("DATAINSEMF", [](HWND hDlg) {
+    headless::ExpectBox(IDOK);
+    headless::Click(hDlg, 601);
+    headless::Click(hDlg, 200);
+  });
+  EXPECT_TRUE(Choose(71));
+  ASSERT_FALSE(headless::ShownBoxes().empty());
+  EXPECT_NE(headless::ShownBoxes().back().text.find("B matrix is not allocated"),
+            std::string::npos);
+  EXPECT_FALSE(model.lpszMatB.Exists());
+}
+
+TEST_F(GridEditorTest, ASecondMatrixCannotBeOpenedWhileTheFirstIsEdited) {
+  Open();
+  headless::ExpectDialog("DATAINSEMF", [](HWND hDlg) {
+    headless::ExpectBox([hDlg](const ShownBox&) {
+      const HWND firstGrid = gridEdit.hwndTrans;
+      EXPECT_FALSE(user::Click(GetDlgItem(hDlg, 601)));
+      EXPECT_EQ(gridEdit.hwndTrans, firstGrid);
+      EXPECT_EQ(GetWindowText(firstGrid), "A Matrix");
+      return IDOK;
+    });
+    headless::Click(hDlg, 600);
+    headless::Click(hDlg, 1);
+  });
+  EXPECT_TRUE(Choose(71));
+  EXPECT_EQ(headless::ShownBoxes().size(), 1U);
+}
+
+}  // namespace
