@@ -41,20 +41,32 @@ void RunQlpDialog(const std::function<void(HWND)>& script) {
   QlpDebugOptionsDialog(HWND{});
 }
 
-TEST_F(DebugOptionsTest, QlpAllSwitchesTheOtherFlagsButNotTheirBoxes) {
+// "All" sets or clears the other eleven flags and their boxes show it, from any mix of boxes.
+TEST_F(DebugOptionsTest, QlpAllSwitchesTheOtherFlagsAndTheirBoxes) {
+  debugFlags.bQlpDbgGg = 1;
   RunQlpDialog([](HWND hDlg) {
+    const auto expectBoxes = [hDlg](bool checked) {
+      for (const int id : kQlpBoxes) EXPECT_EQ(headless::IsChecked(hDlg, id) != 0, checked) << id;
+    };
+    headless::Click(hDlg, 814);  // "K and p" on before "All"
     headless::Click(hDlg, 800);
     EXPECT_EQ(QlpFlags(), std::vector<std::int16_t>(12, 1));
     EXPECT_TRUE(headless::IsChecked(hDlg, 800));
-    for (const int id : kQlpBoxes) EXPECT_FALSE(headless::IsChecked(hDlg, id)) << id;
-    // A box still showing unchecked is checked by its click, and its flag stays 1.
+    expectBoxes(true);
+    // A box clicked after "All" is unchecked with its flag.
     headless::Click(hDlg, 814);
-    EXPECT_TRUE(headless::IsChecked(hDlg, 814));
-    EXPECT_EQ(debugFlags.bQlpDbgKp, 1);
+    EXPECT_FALSE(headless::IsChecked(hDlg, 814));
+    EXPECT_EQ(debugFlags.bQlpDbgKp, 0);
     headless::Click(hDlg, 800);
     EXPECT_EQ(QlpFlags(), std::vector<std::int16_t>(12, 0));
-    EXPECT_TRUE(headless::IsChecked(hDlg, 814));
+    EXPECT_FALSE(headless::IsChecked(hDlg, 800));
+    expectBoxes(false);
     headless::Click(hDlg, IDOK);
+  });
+  // What the boxes showed is what the next opening shows.
+  RunQlpDialog([](HWND hDlg) {
+    for (const int id : kQlpBoxes) EXPECT_FALSE(headless::IsChecked(hDlg, id)) << id;
+    headless::Click(hDlg, IDCANCEL);
   });
 }
 
