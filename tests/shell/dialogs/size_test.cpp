@@ -472,7 +472,8 @@ TEST_F(SizeDialogTest, FileNewOnlyStoresTheSizesOfTheModelItAllocates) {
   headless::ExpectDialog("Size", [](HWND hDlg) {
     EXPECT_EQ(settings.bInNewModel, 1);
     for (const auto& [id, text] :
-         Edits{{303, "4"}, {302, "2"}, {305, "1"}, {309, "1"}, {310, "9"}, {306, "0"}})
+         Edits{{303, "4"}, {302, "2"}, {305, "1"}, {309, "1"}, {310, "9"}, {306, "0"},
+               {311, "1"}, {312, "20"}, {313, "0.0001"}, {307, "5"}, {308, "0"}})
       headless::SetText(hDlg, id, text);
     headless::Click(hDlg, IDOK);
   });
@@ -504,6 +505,9 @@ TEST_F(SizeDialogTest, FileNewRefusesATerminalPeriodBeforeTheInitialOne) {
   });
   ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
+    // A new model's fields start empty, and every one must hold a number.
+    for (const int id : {303, 302, 305, 311, 312, 306, 307, 308}) headless::SetText(hDlg, id, "1");
+    headless::SetText(hDlg, 313, "0.0001");
     headless::SetText(hDlg, 309, "5");
     headless::SetText(hDlg, 310, "4");
     headless::Click(hDlg, IDOK);
