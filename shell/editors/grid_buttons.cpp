@@ -26,7 +26,8 @@ bool RefuseTildeInCells() {
       const std::string where =
           "a cell (row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ")";
       if (RefuseTilde(text, where)) return true;
-      if (RefuseNonNumber(HWND{}, szAppName, text, where)) return true;
+      const NumberKind kind = g.bWholeNumbers ? NumberKind::Whole : NumberKind::Real;
+      if (RefuseNonNumber(HWND{}, szAppName, text, where, kind)) return true;
     }
   }
   return false;

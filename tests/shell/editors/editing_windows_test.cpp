@@ -149,7 +149,9 @@ TEST_F(EditingWindowsTest, CommandsThatReplaceTheStoreOrChangeItsSizesCloseTheWi
          EXPECT_TRUE(Choose(cmd::kSize));
        }},
   };
-  const auto start = std::filesystem::current_path();
+  // A folder that outlives the cases: the example is loaded from the test's own folder, which
+  // each case empties.
+  const auto start = dir_.parent_path();
   for (const Event& event : events) {
     for (const EditingWindow& window : Windows()) {
       SCOPED_TRACE(std::string(event.name) + ", " + window.name);

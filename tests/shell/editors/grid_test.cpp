@@ -214,6 +214,38 @@ TEST_F(GridEditorTest, ACellThatIsNotANumberIsRefusedAndTheGridStaysOpen) {
   }
 }
 
+// The parameter map's cells are the kind, row and column of an element: whole numbers only.
+TEST_F(GridEditorTest, TheParameterMapTakesOnlyWholeNumbers) {
+  OpenWithNumbers();
+  for (const char* text : {"1.5", "1e3"}) {
+    SCOPED_TRACE(text);
+    const CellMatrix before = model.lpszMatITHN;
+    EditThroughGrid(77, "DATAINSTOCH", 667, [text](HWND grid) {
+      user::ReplaceText(GridCell(0, 1), text);
+      headless::ExpectBox([](const ShownBox& box) {
+        EXPECT_NE(box.text.find("is not a whole number"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("row 1, column 2"), std::string::npos) << box.text;
+        return IDOK;
+      });
+      ClickGridButton(1);
+      EXPECT_TRUE(IsWindow(grid));
+      ClickGridButton(200);
+    });
+    EXPECT_EQ(model.lpszMatITHN, before);
+  }
+  EditThroughGrid(77, "DATAINSTOCH", 667, [](HWND) {
+    user::ReplaceText(GridCell(0, 1), " 2 ");
+    ClickGridButton(1);
+  });
+  EXPECT_EQ(model.lpszMatITHN(0, 1), " 2 ");
+  // Other matrices take any number.
+  EditThroughGrid(77, "DATAINSTOCH", 664, [](HWND) {
+    user::ReplaceText(GridCell(0, 1), "1.5");
+    ClickGridButton(1);
+  });
+  EXPECT_EQ(model.lpszMatSITT0(0, 1), "1.5");
+}
+
 TEST_F(GridEditorTest, TheEditMenuActsOnTheLastCellOrRowLabelThatHadTheFocus) {
   OpenWithNumbers();
   EditThroughGrid(71, "DATAINSEMF", 600, [](HWND grid) {
