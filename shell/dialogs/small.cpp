@@ -93,9 +93,9 @@ bool ReadSeeds(HWND hDlg) {
 // A field never typed into shows the count in use.
 void InitImportCols(HWND hDlg) {
   const SmallDialogTexts& t = smallDialogs;
-  SetDlgItemText(hDlg, idImportCols,
-                 t.szImportCols.empty() ? std::to_string(settings.nImportCols)
-                                        : t.szImportCols.str());
+  SetDlgItemText(
+      hDlg, idImportCols,
+      t.szImportCols.empty() ? std::to_string(settings.nImportCols) : t.szImportCols.str());
   SetFocus(GetDlgItem(hDlg, idImportCols));
 }
 
@@ -107,8 +107,8 @@ bool ReadImportCols(HWND hDlg) {
                       NumberKind::Whole))
     return false;
   if (AtoiC(typed) < 1) {
-    MessageBox(hDlg, "The number of columns in the imported matrix must be 1 or more.",
-               "Warning!", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(hDlg, "The number of columns in the imported matrix must be 1 or more.", "Warning!",
+               MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   smallDialogs.szImportCols = typed;

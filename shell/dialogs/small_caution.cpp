@@ -67,19 +67,24 @@ bool RefuseBadIndex(HWND hDlg, const CautionTexts& typed) {
            "perturb.");
     return true;
   }
+  const auto typedAt = [&typed](int id) {
+    for (std::size_t k = 0; k < kFields.size(); ++k)
+      if (kFields[k].id == id) return AtoiC(typed[k]);
+    return 0;
+  };
   const std::string params = "1 to " + std::to_string(model.np);
   const std::string periods = "1 to " + std::to_string(model.nPeriods);
-  if (AtoiC(typed[1]) < 1) {
-    Refuse(hDlg, idRow, "The row must be from " + params + ".");
-    return true;
-  }
-  if (AtoiC(typed[2]) < 1) {
-    Refuse(hDlg, idCol, "The column must be from " + params + ".");
-    return true;
-  }
-  if (AtoiC(typed[3]) < 1) {
-    Refuse(hDlg, idPeriod, "The time period must be from " + periods + ".");
-    return true;
+  const struct {
+    int id;
+    std::string message;
+  } indexes[] = {{idRow, "The row must be from " + params + "."},
+                 {idCol, "The column must be from " + params + "."},
+                 {idPeriod, "The time period must be from " + periods + "."}};
+  for (const auto& index : indexes) {
+    if (typedAt(index.id) < 1) {
+      Refuse(hDlg, index.id, index.message);
+      return true;
+    }
   }
   return false;
 }

@@ -57,17 +57,16 @@ TEST(NumText, TypedTextReadsCompletelyAsANumberOrNot) {
     bool number;
     bool whole;
   } cases[] = {
-      {"1.5", true, false},   {" 2 ", true, true},    {"1e3", true, false},
-      {"abc", false, false},  {"six", false, false},  {"", false, false},
-      {"1,5", false, false},  {"1.5x", false, false}, {"   ", false, false},
-      {"-7", true, true},     {"+7", true, true},     {"-.25", true, false},
-      {"5.", true, false},    {".", false, false},    {"-", false, false},
-      {"1e", false, false},   {"1e+", false, false},  {"2.5E-3", true, false},
-      {"1 2", false, false},  {"\t3\r\n", true, true}, {"inf", false, false},
-      {"nan", false, false},  {"0x10", false, false}, {"1e999", false, false},
-      {"2147483647", true, true},  {"2147483648", true, false},
-      {"-2147483648", true, true}, {"-2147483649", true, false},
-      {"00000000012", true, true},
+      {"1.5", true, false},         {" 2 ", true, true},         {"1e3", true, false},
+      {"abc", false, false},        {"six", false, false},       {"", false, false},
+      {"1,5", false, false},        {"1.5x", false, false},      {"   ", false, false},
+      {"-7", true, true},           {"+7", true, true},          {"-.25", true, false},
+      {"5.", true, false},          {".", false, false},         {"-", false, false},
+      {"1e", false, false},         {"1e+", false, false},       {"2.5E-3", true, false},
+      {"1 2", false, false},        {"\t3\r\n", true, true},     {"inf", false, false},
+      {"nan", false, false},        {"0x10", false, false},      {"1e999", false, false},
+      {"2147483647", true, true},   {"2147483648", true, false}, {"-2147483648", true, true},
+      {"-2147483649", true, false}, {"00000000012", true, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadsAsNumber(c.text), c.number) << '"' << c.text << '"';

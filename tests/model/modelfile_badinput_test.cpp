@@ -37,7 +37,9 @@ TEST_F(BadInputTest, AFileWhoseVersionIsNotANumberIsRefused) {
       {"text", "Quarterly figures 2019\n1200~1350~"},
       {"empty", ""},
       {"blanks", "   \n"},
-      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0~3~", 14)},
+      {"binary", std::string("\x7f"
+                             "ELF\x02\x01\x01\0\0\0~3~",
+                             14)},
       {"version with letters", "321a~Name~"},
       {"decimal version", "321.5~Name~"},
   };

@@ -439,18 +439,18 @@ TEST_F(SizeDialogTest, TypedTextThatIsNotANumberIsRefusedWithABoxNamingTheField)
     bool whole;
   };
   const Field fields[] = {
-      {303, "State Variables", true},     {302, "Control Variables", true},
-      {305, "Exogenous Variables", true}, {309, "Initial Period", true},
-      {310, "Terminal Period", true},     {311, "Maximum Lead", true},
-      {312, "Iteration Limit", true},     {313, "Convergence Tolerance", false},
-      {306, "Uncertain Parameters", true}, {307, "Monte Carlo Runs", true},
+      {303, "State Variables", true},       {302, "Control Variables", true},
+      {305, "Exogenous Variables", true},   {309, "Initial Period", true},
+      {310, "Terminal Period", true},       {311, "Maximum Lead", true},
+      {312, "Iteration Limit", true},       {313, "Convergence Tolerance", false},
+      {306, "Uncertain Parameters", true},  {307, "Monte Carlo Runs", true},
       {308, "Observation Variables", true},
   };
   const struct {
     const char* text;
     bool number;
     bool whole;
-  } typed[] = {{"1.5", true, false}, {" 2 ", true, true},  {"1e3", true, false},
+  } typed[] = {{"1.5", true, false},  {" 2 ", true, true},   {"1e3", true, false},
                {"abc", false, false}, {"six", false, false}, {"", false, false},
                {"1,5", false, false}, {"1.5x", false, false}};
   const auto expectRefusal = [](HWND& dialog, const char* label) {
@@ -569,10 +569,10 @@ TEST_F(SizeDialogTest, FileNewOnlyStoresTheSizesOfTheModelItAllocates) {
   ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
     EXPECT_EQ(settings.bInNewModel, 1);
-    for (const auto& [id, text] :
-         Edits{{303, "4"}, {302, "2"}, {305, "1"}, {309, "1"}, {310, "9"}, {306, "0"},
-               {311, "1"}, {312, "20"}, {313, "0.0001"}, {307, "5"}, {308, "0"}})
-      headless::SetText(hDlg, id, text);
+    const Edits sizes = {{303, "4"},      {302, "2"}, {305, "1"}, {309, "1"},
+                         {310, "9"},      {306, "0"}, {311, "1"}, {312, "20"},
+                         {313, "0.0001"}, {307, "5"}, {308, "0"}};
+    for (const auto& [id, text] : sizes) headless::SetText(hDlg, id, text);
     headless::Click(hDlg, IDOK);
   });
   ExpectNewModelDialogsAfter();

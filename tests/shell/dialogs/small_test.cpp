@@ -300,7 +300,7 @@ TEST_F(SmallDialogsTest, TypedTextThatIsNotANumberIsRefusedInEveryField) {
     const char* text;
     bool number;
     bool whole;
-  } typed[] = {{"1.5", true, false}, {" 2 ", true, true},  {"1e3", true, false},
+  } typed[] = {{"1.5", true, false},  {" 2 ", true, true},   {"1e3", true, false},
                {"abc", false, false}, {"six", false, false}, {"", false, false},
                {"1,5", false, false}, {"1.5x", false, false}};
   Start(CopyOfExample("model.plk"));
@@ -315,8 +315,7 @@ TEST_F(SmallDialogsTest, TypedTextThatIsNotANumberIsRefusedInEveryField) {
         headless::ExpectBox([&dialog, &f](const ShownBox& box) {
           EXPECT_EQ(box.owner, dialog);
           EXPECT_EQ(box.caption, "Warning!");
-          EXPECT_NE(box.text.find('"' + std::string(f.label) + '"'), std::string::npos)
-              << box.text;
+          EXPECT_NE(box.text.find('"' + std::string(f.label) + '"'), std::string::npos) << box.text;
           return IDOK;
         });
       }

@@ -137,7 +137,8 @@ TEST_F(EditingWindowsTest, CommandsThatReplaceTheStoreOrChangeItsSizesCloseTheWi
        }},
       {"Change Terminal Period",
        [this, &sizeDialog] {
-         ExpectBoxAnswered("In the following dialog modify only the number of the terminal period.");
+         ExpectBoxAnswered(
+             "In the following dialog modify only the number of the terminal period.");
          sizeDialog(310, "8");
          ExpectBoxAnswered("Changed the terminal time period.");
          EXPECT_TRUE(Choose(123));

@@ -177,8 +177,8 @@ TEST_F(GridEditorTest, ACellThatIsNotANumberIsRefusedAndTheGridStaysOpen) {
   const struct {
     const char* text;
     bool number;
-  } cases[] = {{"1.5", true},  {" 2 ", true},  {"1e3", true},  {"abc", false},
-               {"six", false}, {"", false},    {"1,5", false}, {"1.5x", false}};
+  } cases[] = {{"1.5", true},  {" 2 ", true}, {"1e3", true},  {"abc", false},
+               {"six", false}, {"", false},   {"1,5", false}, {"1.5x", false}};
   OpenWithNumbers();
   for (const auto& c : cases) {
     SCOPED_TRACE('"' + std::string(c.text) + '"');
