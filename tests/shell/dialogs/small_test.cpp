@@ -151,13 +151,16 @@ TEST_F(SmallDialogsTest, SeedsOpenWithTheSeedsInUseAndOkStoresWhatWasTyped) {
 // A generator that has run shows its running seed, cut to what the field holds.
 TEST_F(SmallDialogsTest, SeedFieldShowsTheRunningSeedWithinItsRoom) {
   Start(CopyOfExample("model.plk"));
-  for (const auto& [seed, shown] : std::vector<std::pair<float, std::string>>{
-           {0.123456789F, "0.123457"}, {0.000012345F, "1.2e-005"}, {0.75F, "0.75"}}) {
-    SCOPED_TRACE(shown);
+  const struct {
+    float seed;
+    std::string shown;
+  } cases[] = {{0.123456789F, "0.123457"}, {0.000012345F, "1.2e-005"}, {0.75F, "0.75"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
     smallDialogs = SmallDialogTexts{};
-    randomState.fSeedBrens = seed;
-    ChooseWith(cmd::kSeed, "PREFSEED", [&shown](HWND hDlg) {
-      EXPECT_EQ(headless::Text(hDlg, 2258), shown);
+    randomState.fSeedBrens = c.seed;
+    ChooseWith(cmd::kSeed, "PREFSEED", [&c](HWND hDlg) {
+      EXPECT_EQ(headless::Text(hDlg, 2258), c.shown);
       headless::Click(hDlg, IDCANCEL);
     });
   }
