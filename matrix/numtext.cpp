@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -90,6 +91,31 @@ void WidenExponent(std::string& s) {
   if (count < 3) s.insert(digits, 3 - count, '0');
 }
 
+bool IsBlank(char ch) {
+  return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+// Moves past a run of digits; returns how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i - start;
+}
+
+void SkipSign(std::string_view text, std::size_t& i) {
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+}
+
 std::string Pad(std::string body, const Conversion& c) {
   if (c.width < 0 || static_cast<int>(body.size()) >= c.width) return body;
   const std::size_t fill = static_cast<std::size_t>(c.width) - body.size();
@@ -120,6 +146,40 @@ int AtoiC(std::string_view text) {
   if (value > INT_MAX) value = INT_MAX;
   if (value < INT_MIN) value = INT_MIN;
   return static_cast<int>(value);
+}
+
+bool ReadsAsNumber(std::string_view text) {
+  const std::string_view t = TrimBlanks(text);
+  std::size_t i = 0;
+  SkipSign(t, i);
+  std::size_t digits = SkipDigits(t, i);
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    digits += SkipDigits(t, i);
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    SkipSign(t, i);
+    if (SkipDigits(t, i) == 0) return false;
+  }
+  return i == t.size() && std::isfinite(AtofC(t));
+}
+
+bool ReadsAsWholeNumber(std::string_view text) {
+  const std::string_view t = TrimBlanks(text);
+  std::size_t i = 0;
+  SkipSign(t, i);
+  const bool negative = i > 0 && t[0] == '-';
+  long long value = 0;
+  std::size_t digits = 0;
+  for (; i < t.size() && IsDigit(t[i]); ++i, ++digits) {
+    value = value * 10 + (t[i] - '0');
+    // AtoiC clamps; a number beyond int is refused rather than taken as another.
+    if (value > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (digits == 0 || i != t.size()) return false;
+  return negative ? -value >= INT_MIN : value <= INT_MAX;
 }
 
 double AtofC(std::string_view text) {

@@ -15,7 +15,8 @@ inline constexpr std::string_view szProgramVersion = "321";
 inline constexpr long kLargeModelFileBytes = 128000;
 
 // Reads the model file at `path` into the store. Returns 1 when it was read, 0 when it cannot
-// be opened or read, or when its sizes cannot be allocated (the store is then unchanged).
+// be opened or read, when its first field is not a version number (it is no model file), or
+// when its sizes cannot be allocated (the store is then unchanged).
 int ReadModelFile(std::string_view path);
 // The same from the bytes of a file (everything after the file was read into memory).
 int ReadModelText(std::string_view bytes);

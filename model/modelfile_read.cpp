@@ -282,8 +282,12 @@ int ReadModelText(std::string_view bytes) {
   ModelStore& s = model;
   s.iFieldPos = 0;
 
+  // A file whose first field is not a version number is no model file: it is refused before
+  // anything is taken from it, so the store stays as it was.
+  const std::string_view versionField = NextField(text);
+  if (!ReadsAsWholeNumber(versionField)) return 0;
   VersionText version;
-  ReadField(version, text);
+  version = versionField;
   const int v = AtoiC(version.view());
   if (v < 317) {
     MessageBox(HWND{}, "Please upgrade: Do File:Save, then exit and restart Pelki.",

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "shell/editors/description.h"
+#include "shell/editors/editing_windows.h"
 #include "shell/mainwindow.h"
 
 namespace {
@@ -104,6 +105,7 @@ void LoadExample(HWND hwnd, HWND /*hwndEdit*/, std::string_view fileName,
   // The example replaces the model, so its changes are offered for saving first.
   if (!AskSaveQuestion(hwnd)) return;
   if (ReadModelFile(fileName) == 1) {
+    CloseEditingWindows();
     // The remembered file stays the last one opened or saved; Save asks for a name, so the
     // example is never written over that file unasked.
     MarkModelFromForeignFile();

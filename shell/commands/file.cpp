@@ -1,5 +1,8 @@
 #include "shell/commands/file.h"
 
+#include <string>
+#include <utility>
+
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
 #include "model/filedialogs.h"
@@ -14,6 +17,7 @@
 #include "shell/dialogs/options.h"
 #include "shell/dialogs/size.h"
 #include "shell/dialogs/small.h"
+#include "shell/editors/editing_windows.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 
@@ -54,6 +58,7 @@ void ApplyNewModelDefaults() {
 void FileNew(HWND hwnd) {
   MainWindowState& w = mainWindow;
   if (!AskSaveQuestion(hwnd)) return;
+  CloseEditingWindows();
   SetWindowText(w.hwndEdit, "");
   w.szFileName.clear();
   w.szFileTitle.clear();
@@ -79,16 +84,20 @@ void FileNew(HWND hwnd) {
 void FileOpen(HWND hwnd) {
   MainWindowState& w = mainWindow;
   if (!AskSaveQuestion(hwnd)) return;
-  // A cancelled dialog changes nothing, so the changes flag keeps protecting the model.
-  if (!GetModelOpenFileName(hwnd, w.szFileName, w.szFileTitle)) return;
-  if (ReadModelFile(w.szFileName) == 0) {
-    ShowFileMessage(hwnd, "Could not read file %s!", w.szFileTitle);
-    w.szFileName.clear();
-    w.szFileTitle.clear();
-  } else {
-    w.bModelOpen = 1;
-    w.bSaveNeedsName = 0;
+  // Chosen into copies: a cancelled dialog or a file that cannot be read leaves the model, its
+  // name, the caption and the changes flag as they were.
+  std::string path = w.szFileName;
+  std::string title = w.szFileTitle;
+  if (!GetModelOpenFileName(hwnd, path, title)) return;
+  if (ReadModelFile(path) == 0) {
+    ShowFileMessage(hwnd, "Could not read file %s!", title);
+    return;
   }
+  CloseEditingWindows();
+  w.szFileName = std::move(path);
+  w.szFileTitle = std::move(title);
+  w.bModelOpen = 1;
+  w.bSaveNeedsName = 0;
   SetTitle(hwnd, w.szFileTitle);
   w.bNeedSave = 0;
 }
@@ -130,6 +139,7 @@ void SyncPreferenceChecks(HWND hwnd) {
 
 void FileClear(HWND hwnd) {
   MainWindowState& w = mainWindow;
+  CloseEditingWindows();
   ReleaseModelStore();
   ClearModel(hwnd);
   w.szFileName.clear();

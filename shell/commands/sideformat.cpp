@@ -10,6 +10,7 @@
 #include "model/import_qlp.h"
 #include "model/store.h"
 #include "shell/commands/ids.h"
+#include "shell/editors/editing_windows.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 
@@ -32,6 +33,7 @@ void ImportSideFormat(HWND hwnd, ImportRoutine import) {
   if (DebugFilePrompt(hwnd) == 0) return;
   w.szFileName = std::move(path);
   w.szFileTitle = std::move(title);
+  CloseEditingWindows();
   if (import(hwnd, w.szFileName, w.szDebugFile) == 0) {
     ShowFileMessage(hwnd, "Could not read file %s!", w.szFileTitle);
     w.szFileName.clear();

@@ -2,6 +2,7 @@
 
 #include "shell/commands/ids.h"
 #include "shell/dialogs/size.h"
+#include "shell/editors/editing_windows.h"
 #include "shell/mainwindow.h"
 #include "shell/transforms/form.h"
 #include "shell/transforms/size_menu.h"
@@ -67,15 +68,17 @@ bool RunSizeCommand(HWND hwnd, UINT id, bool& handled) {
 
 bool RunTransformCommand(HWND hwnd, UINT id) {
   bool changed = false;
+  bool resized = false;  // counts or lists changed
   if (IsFormCommand(id)) {
     changed = CmdFormTransformation(id);
   } else if (IsStochasticCommand(id)) {
-    changed = CmdStochasticTransformation(hwnd, id, RunSizeDialog);
+    changed = resized = CmdStochasticTransformation(hwnd, id, RunSizeDialog);
   } else {
     bool handled = false;
-    changed = RunSizeCommand(hwnd, id, handled);
+    changed = resized = RunSizeCommand(hwnd, id, handled);
     if (!handled) return false;
   }
+  if (resized) CloseEditingWindows();
   if (changed) MarkModelChanged();
   return true;
 }

@@ -25,12 +25,14 @@ std::int16_t ToggleBox(HWND hDlg, int id) {
   return IsDlgButtonChecked(hDlg, id) == BST_CHECKED ? 1 : 0;
 }
 
-// "All" switches the other eleven flags; their boxes keep showing what they showed.
+// "All" switches the other eleven flags, and their boxes show what it set.
 void ClickAll(HWND hDlg) {
   const std::int16_t all = ToggleBox(hDlg, idQlpAll);
   debugFlags.bQlpDbgAll = all;
   for (const DebugFlagControl& c : DebugFlagControls()) {
-    if (c.page == DebugFlagPage::Qlp && c.id != idQlpAll) debugFlags.*c.flag = all;
+    if (c.page != DebugFlagPage::Qlp || c.id == idQlpAll) continue;
+    debugFlags.*c.flag = all;
+    CheckDlgButton(hDlg, c.id, all == 1 ? BST_CHECKED : BST_UNCHECKED);
   }
 }
 

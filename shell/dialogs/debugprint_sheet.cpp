@@ -13,7 +13,9 @@
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "platform/propsheet.h"
+#include "platform/window.h"
 #include "shell/dialogs/debugprint.h"
+#include "shell/typed_numbers.h"
 
 namespace {
 
@@ -132,9 +134,23 @@ void ApplyAverages(HWND hPage) {
   StoreFlags(hPage, Page::Averages);
 }
 
+// A run number never typed shows the one in use, so OK without typing keeps it.
 void InitPage(HWND hPage, Page page) {
   TakeBackup(page);
-  if (page == Page::Summary) SetDlgItemText(hPage, idRunY, debugFlags.szDbgRunY.data());
+  if (page != Page::Summary) return;
+  const std::string runY = debugFlags.szDbgRunY.data();
+  SetDlgItemText(hPage, idRunY, runY.empty() ? std::to_string(debugFlags.iDbgRunY) : runY);
+}
+
+// The Summary page keeps the user while its run number is not a whole number (leaving the
+// page and OK both ask), so OK never reads one.
+bool RefuseRunNumber(HWND hPage) {
+  const std::string runY = GetDlgItemText(hPage, idRunY, kRunYLimit);
+  if (!RefuseNonNumber(GetParent(hPage), "Warning!", runY, FieldWhere("Only run number y"),
+                       NumberKind::Whole))
+    return false;
+  SetWindowLongPtr(hPage, DWLP_MSGRESULT, TRUE);
+  return true;
 }
 
 void NotifyPage(HWND hPage, Page page, void (*apply)(HWND), UINT code) {
@@ -143,6 +159,7 @@ void NotifyPage(HWND hPage, Page page, void (*apply)(HWND), UINT code) {
       ShowFlags(hPage, page);
       break;
     case PSN_KILLACTIVE:
+      if (page == Page::Summary && RefuseRunNumber(hPage)) break;
       StoreFlags(hPage, page);
       break;
     case PSN_APPLY:
@@ -162,8 +179,9 @@ INT_PTR PageProc(Page page, void (*apply)(HWND), HWND hPage, UINT message, LPARA
       InitPage(hPage, page);
       return TRUE;
     case WM_NOTIFY:
+      SetWindowLongPtr(hPage, DWLP_MSGRESULT, FALSE);  // the page may be left
       NotifyPage(hPage, page, apply, reinterpret_cast<const NMHDR*>(lParam)->code);
-      return TRUE;  // the page may always be left
+      return TRUE;
     default:
       return FALSE;
   }

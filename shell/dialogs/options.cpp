@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "shell/editors/editing_windows.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 #include "solvers/montecarlo/stochastic_wo.h"
@@ -190,5 +191,7 @@ void ModelOptionsDialog(HWND hwndMain, std::string_view templateName) {
   transformedAtOk = false;
   DialogBox(HINSTANCE{}, templateName, hwndMain, ModelOptionsDlgProc);
   if (settings.bInNewModel == 1) return;
+  // A change of the stochastic level may have changed the sizes and the parameter lists.
+  if (transformedAtOk) CloseEditingWindows();
   if (transformedAtOk || StoredChoices() != before) MarkModelChanged();
 }

@@ -15,6 +15,7 @@
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
 #include "shell/transforms/size_internal.h"
+#include "shell/typed_numbers.h"
 
 SizeDialogState sizeDialog;
 
@@ -23,21 +24,23 @@ namespace {
 struct SizeField {
   int id;
   SizeText ModelStore::*text;
+  std::string_view label;
+  NumberKind kind = NumberKind::Whole;
 };
 
 // The eleven edits in the order OK reads them.
 constexpr std::array<SizeField, 11> kFields = {{
-    {303, &ModelStore::szN},
-    {302, &ModelStore::szM},
-    {305, &ModelStore::szL},
-    {309, &ModelStore::szInitialPeriod},
-    {310, &ModelStore::szTerminalPeriod},
-    {311, &ModelStore::szMaxLead},
-    {312, &ModelStore::szIterLimit},
-    {313, &ModelStore::szTolerance},
-    {306, &ModelStore::szNp},
-    {307, &ModelStore::szNmc},
-    {308, &ModelStore::szNy},
+    {303, &ModelStore::szN, "State Variables"},
+    {302, &ModelStore::szM, "Control Variables"},
+    {305, &ModelStore::szL, "Exogenous Variables"},
+    {309, &ModelStore::szInitialPeriod, "Initial Period"},
+    {310, &ModelStore::szTerminalPeriod, "Terminal Period"},
+    {311, &ModelStore::szMaxLead, "Maximum Lead"},
+    {312, &ModelStore::szIterLimit, "Iteration Limit"},
+    {313, &ModelStore::szTolerance, "Convergence Tolerance", NumberKind::Real},
+    {306, &ModelStore::szNp, "Uncertain Parameters"},
+    {307, &ModelStore::szNmc, "Monte Carlo Runs"},
+    {308, &ModelStore::szNy, "Observation Variables"},
 }};
 
 using SizeTexts = std::array<SizeText, kFields.size()>;
@@ -117,8 +120,22 @@ void RepaintMain() {
   InvalidateRect(mainWindow.hwndMain, nullptr, TRUE);
 }
 
+// The first edit whose text is not a number is refused with a box naming it, and gets the
+// focus for its correction.
+bool RefuseNonNumbers(HWND hDlg, const SizeTexts& typed) {
+  for (std::size_t k = 0; k < kFields.size(); ++k) {
+    const SizeField& f = kFields[k];
+    if (RefuseNonNumber(hDlg, "Warning!", typed[k].view(), FieldWhere(f.label), f.kind)) {
+      SetFocus(GetDlgItem(hDlg, f.id));
+      return true;
+    }
+  }
+  return false;
+}
+
 void SizeOk(HWND hDlg) {
   const SizeTexts typed = TypedTexts(hDlg);
+  if (RefuseNonNumbers(hDlg, typed)) return;
   const std::string_view refusal = RefusalOf(typed);
   if (!refusal.empty()) {
     // The dialog stays up with what was typed, to be corrected or cancelled.

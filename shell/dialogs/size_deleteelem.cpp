@@ -1,10 +1,13 @@
 // "DeleteElem": the number of the element the next deletion removes.
+#include <string>
+
 #include "matrix/numtext.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/dialogs/size.h"
 #include "shell/mainwindow.h"
+#include "shell/typed_numbers.h"
 
 namespace {
 
@@ -19,13 +22,18 @@ void RepaintMain() {
 BOOL DeleteElemCommand(HWND hDlg, UINT /*message*/, WPARAM wParam, LPARAM /*lParam*/) {
   SizeDialogState& d = sizeDialog;
   switch (LOWORD(wParam)) {
-    case IDOK:
-      d.szDeleteElem = GetDlgItemText(hDlg, idElement, kSizeEditChars);
+    case IDOK: {
+      const std::string typed = GetDlgItemText(hDlg, idElement, kSizeEditChars);
+      if (RefuseNonNumber(hDlg, "Warning!", typed, FieldWhere("Number of the Element to Delete"),
+                          NumberKind::Whole))
+        return TRUE;
+      d.szDeleteElem = typed;
       d.iDeleteElem = AtoiC(d.szDeleteElem.view());
       d.bDeleteConfirmed = 1;
       RepaintMain();
       EndDialog(hDlg, IDOK);
       return TRUE;
+    }
     case IDCANCEL:
       d.bDeleteConfirmed = 0;
       RepaintMain();

@@ -8,10 +8,12 @@
 #include "matrix/numtext.h"
 #include "model/store.h"
 #include "platform/dialog.h"
+#include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/dialogs/small_internal.h"
 #include "shell/settings.h"
+#include "shell/typed_numbers.h"
 #include "solvers/random/state.h"
 
 SmallDialogTexts smallDialogs;
@@ -50,25 +52,68 @@ std::int32_t SelectedPeriod(HWND hDlg, int id) {
   return sel == LB_ERR ? 0 : static_cast<std::int32_t>(sel);
 }
 
+// A seed as the field can hold it: the shortest of the %g forms of up to 6 digits that fits.
+std::string SeedText(float seed) {
+  for (int digits = 6; digits > 1; --digits) {
+    std::string text = FormatDouble("%." + std::to_string(digits) + "g", seed);
+    if (text.size() <= static_cast<std::size_t>(kSmallEditChars)) return text;
+  }
+  return FormatDouble("%.1g", seed);
+}
+
+// A field never typed into shows the value in use, so OK without typing keeps the seeds.
 void InitPrefSeed(HWND hDlg) {
-  SetDlgItemText(hDlg, idSeedInt, smallDialogs.szSeedInt.view());
-  SetDlgItemText(hDlg, idSeedFloat, smallDialogs.szSeedFloat.view());
+  const SmallDialogTexts& t = smallDialogs;
+  SetDlgItemText(hDlg, idSeedInt,
+                 t.szSeedInt.empty() ? std::to_string(randomState.iSeedJx) : t.szSeedInt.str());
+  SetDlgItemText(hDlg, idSeedFloat,
+                 t.szSeedFloat.empty() ? SeedText(randomState.fSeedBrens) : t.szSeedFloat.str());
   SetFocus(GetDlgItem(hDlg, idSeedFloat));
 }
 
-void ReadSeeds(HWND hDlg) {
+// False, with a box and the dialog left open, when a seed is not a number.
+bool ReadSeeds(HWND hDlg) {
+  const std::string seedInt = ReadEdit(hDlg, idSeedInt, kSmallEditChars);
+  const std::string seedFloat = ReadEdit(hDlg, idSeedFloat, kSmallEditChars);
+  if (RefuseNonNumber(hDlg, "Warning!", seedInt, FieldWhere("Integer Seed for JX Method"),
+                      NumberKind::Whole) ||
+      RefuseNonNumber(hDlg, "Warning!", seedFloat,
+                      FieldWhere("Floating Point Seed for Brens' Method")))
+    return false;
   SmallDialogTexts& t = smallDialogs;
-  t.szSeedInt = ReadEdit(hDlg, idSeedInt, kSmallEditChars);
+  t.szSeedInt = seedInt;
   t.iSeedEntered = AtoiC(t.szSeedInt.view());
   randomState.iSeedJx = t.iSeedEntered;
-  t.szSeedFloat = ReadEdit(hDlg, idSeedFloat, kSmallEditChars);
+  t.szSeedFloat = seedFloat;
   t.fSeedEntered = static_cast<float>(AtofC(t.szSeedFloat.view()));
   randomState.fSeedBrens = t.fSeedEntered;
+  return true;
 }
 
+// A field never typed into shows the count in use.
 void InitImportCols(HWND hDlg) {
-  SetDlgItemText(hDlg, idImportCols, smallDialogs.szImportCols.view());
+  const SmallDialogTexts& t = smallDialogs;
+  SetDlgItemText(
+      hDlg, idImportCols,
+      t.szImportCols.empty() ? std::to_string(settings.nImportCols) : t.szImportCols.str());
   SetFocus(GetDlgItem(hDlg, idImportCols));
+}
+
+// The matrix-file reader divides its columns into blocks of this count, so it must be 1 or
+// more; false, with a box and the dialog left open, otherwise.
+bool ReadImportCols(HWND hDlg) {
+  const std::string typed = ReadEdit(hDlg, idImportCols, kSmallEditChars);
+  if (RefuseNonNumber(hDlg, "Warning!", typed, FieldWhere("Columns in Imported Matrix"),
+                      NumberKind::Whole))
+    return false;
+  if (AtoiC(typed) < 1) {
+    MessageBox(hDlg, "The number of columns in the imported matrix must be 1 or more.", "Warning!",
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  smallDialogs.szImportCols = typed;
+  settings.nImportCols = AtoiC(typed);
+  return true;
 }
 
 // The procedure shape the small dialogs share: fill at opening, commands to the handler.
@@ -135,7 +180,7 @@ INT_PTR OptionsMcDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) 
 
 BOOL PrefSeedCommand(HWND hDlg, UINT /*message*/, WPARAM wParam, LPARAM /*lParam*/) {
   const int id = LOWORD(wParam);
-  if (id == IDOK) ReadSeeds(hDlg);
+  if (id == IDOK && !ReadSeeds(hDlg)) return TRUE;
   return id == IDOK || id == IDCANCEL ? EndSmallDialog(hDlg, id) : FALSE;
 }
 
@@ -145,10 +190,7 @@ INT_PTR PrefSeedDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL ImportColsCommand(HWND hDlg, UINT /*message*/, WPARAM wParam, LPARAM /*lParam*/) {
   const int id = LOWORD(wParam);
-  if (id == IDOK) {
-    smallDialogs.szImportCols = ReadEdit(hDlg, idImportCols, kSmallEditChars);
-    settings.nImportCols = AtoiC(smallDialogs.szImportCols.view());
-  }
+  if (id == IDOK && !ReadImportCols(hDlg)) return TRUE;
   return id == IDOK || id == IDCANCEL ? EndSmallDialog(hDlg, id) : FALSE;
 }
 

@@ -174,6 +174,8 @@ void FillStaging(int rows, int cols, std::string_view title, std::span<const Acr
   GridEditState& g = gridEdit;
   g.bStagingInUse = true;
   g.bCellsStored = false;
+  // The parameter map holds the kind, row and column of each parameter's element.
+  g.bWholeNumbers = &cells == &model.lpszMatITHN;
   g.nEditRows = g.nEditCellRows = rows;
   g.nEditCols = g.nEditCellCols = cols;
   g.szMatrixTitle = std::string(title);

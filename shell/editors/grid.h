@@ -15,6 +15,7 @@ struct GridEditState {
   // Staging area, filled by EditMatrix for the time one matrix is edited.
   bool bStagingInUse = false;
   bool bCellsStored = false;  // the grid's OK wrote the staged cells
+  bool bWholeNumbers = false;  // the cells are integers (ITHN)
   std::int32_t nEditRows = 0;
   std::int32_t nEditCols = 0;
   std::int32_t nEditCellRows = 0;

@@ -7,6 +7,8 @@
 #include "platform/window.h"
 #include "shell/editors/grid.h"
 #include "shell/editors/grid_text.h"
+#include "shell/mainwindow.h"
+#include "shell/typed_numbers.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ std::size_t Index(int i) {
   return static_cast<std::size_t>(i);
 }
 
-// The first cell holding a "~" is refused, with its row and column, and the grid stays open.
+// The first cell holding a "~" or a text that is not a number is refused, with its row and
+// column, and the grid stays open.
 bool RefuseTildeInCells() {
   const GridEditState& g = gridEdit;
   for (int r = 0; r < g.nEditRows; ++r) {
@@ -23,6 +26,8 @@ bool RefuseTildeInCells() {
       const std::string where =
           "a cell (row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ")";
       if (RefuseTilde(text, where)) return true;
+      const NumberKind kind = g.bWholeNumbers ? NumberKind::Whole : NumberKind::Real;
+      if (RefuseNonNumber(HWND{}, szAppName, text, where, kind)) return true;
     }
   }
   return false;

@@ -65,13 +65,12 @@ void ReshapeParameters(const KindReshape& op, int arg) {
     op.square(arg, s.lpszMatSITT0);
     op.rows(arg, s.lpszMatITHN);
   }
-  if (s.iStochasticTerms == 1728) {
-    op.square(arg, s.lpszMatD);
-    op.rows(arg, s.lpszMatSITX0);
-    op.square(arg, s.lpszMatGAM);
-    op.rows(arg, s.lpszMatETAS);
-    op.rows(arg, s.lpszMatTH0DEV);
-  }
+  // The measurement-error group follows np wherever it exists, whatever the level.
+  op.square(arg, s.lpszMatD);
+  op.rows(arg, s.lpszMatSITX0);
+  op.square(arg, s.lpszMatGAM);
+  op.rows(arg, s.lpszMatETAS);
+  op.rows(arg, s.lpszMatTH0DEV);
   op.rows(arg, s.lpszMatN);
 }
 

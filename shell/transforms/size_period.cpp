@@ -42,10 +42,9 @@ bool ChangeTerminalPeriod(int nTerminalPeriodFrom) {
   if (s.iUdesForm == 421) ResizeCellMatrixCols(T, s.lpszMatUDEST);
   const int level = s.iStochasticTerms;
   if (level == 1722 || level == 1724 || level == 1728) ResizeCellMatrixCols(T, s.lpszMatXSIS);
-  if (level == 1728) {
-    ResizeCellMatrixCols(T, s.lpszMatZETAS);
-    ResizeCellMatrixCols(T, s.lpszMatETAS);
-  }
+  // The measurement-error group follows the horizon wherever it exists, whatever the level.
+  ResizeCellMatrixCols(T, s.lpszMatZETAS);
+  ResizeCellMatrixCols(T, s.lpszMatETAS);
   RecreateStatePaths();
   RecreateControlPaths();
   RecreateParamPaths();

@@ -59,12 +59,12 @@ void ReshapeStateMatrices(const StateReshape& op, int arg) {
     op.square(arg, s.lpszMatQ);
     op.rows(arg, s.lpszMatXSIS);
   }
-  if (s.iStochasticTerms == 1728) {
-    op.cols(arg, s.lpszMatH);
-    op.square(arg, s.lpszMatSIXX0);
-    op.cols(arg, s.lpszMatSITX0);
-    op.rows(arg, s.lpszMatX0DEV);
-  }
+  // The measurement-error group exists at every level (until the step down to deterministic
+  // releases it), so it follows n wherever it exists; an absent matrix stays absent.
+  op.cols(arg, s.lpszMatH);
+  op.square(arg, s.lpszMatSIXX0);
+  op.cols(arg, s.lpszMatSITX0);
+  op.rows(arg, s.lpszMatX0DEV);
   // The handcrafted rule u = G x + g is read at the current counts.
   op.cols(arg, s.lpszMatG);
 }

@@ -49,3 +49,27 @@ TEST(NumText, SameBytesUnderCommaDecimalLocale) {
   EXPECT_EQ(AtofC("2.75"), 2.75);
   std::setlocale(LC_ALL, "C");
 }
+
+// Typed input: the whole text, blanks around it aside, must be one number.
+TEST(NumText, TypedTextReadsCompletelyAsANumberOrNot) {
+  struct Case {
+    const char* text;
+    bool number;
+    bool whole;
+  } cases[] = {
+      {"1.5", true, false},         {" 2 ", true, true},         {"1e3", true, false},
+      {"abc", false, false},        {"six", false, false},       {"", false, false},
+      {"1,5", false, false},        {"1.5x", false, false},      {"   ", false, false},
+      {"-7", true, true},           {"+7", true, true},          {"-.25", true, false},
+      {"5.", true, false},          {".", false, false},         {"-", false, false},
+      {"1e", false, false},         {"1e+", false, false},       {"2.5E-3", true, false},
+      {"1 2", false, false},        {"\t3\r\n", true, true},     {"inf", false, false},
+      {"nan", false, false},        {"0x10", false, false},      {"1e999", false, false},
+      {"2147483647", true, true},   {"2147483648", true, false}, {"-2147483648", true, true},
+      {"-2147483649", true, false}, {"00000000012", true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadsAsNumber(c.text), c.number) << '"' << c.text << '"';
+    EXPECT_EQ(ReadsAsWholeNumber(c.text), c.whole) << '"' << c.text << '"';
+  }
+}

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <csignal>
 
+#include "matrix/numtext.h"
 #include "model/modelfile.h"
 #include "model/store.h"
 #include "platform/cursor.h"
@@ -25,19 +26,54 @@ std::string Fixture(const char* name) {
   return std::string(PELKI_TEST_DATA) + "/" + name;
 }
 
-TEST_F(BadInputTest, EmptyFileReadsAsVersionZero) {
-  const auto path = Dir() / "empty.plk";
-  WriteBytes(path, "");
-  headless::ExpectBox(IDOK);
-  ASSERT_EQ(ReadModelFile(path.string()), 1);
-  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
-  EXPECT_EQ(headless::ShownBoxes()[0].caption, "Warning: Input File Version Out of Date");
-  EXPECT_EQ(model.nFileVersion, 0);
-  EXPECT_EQ(model.n, 0);
-  EXPECT_EQ(model.nPeriods, 1);
-  EXPECT_EQ(model.nt, 0);
-  EXPECT_TRUE(model.lpszMatX0.HasShape(0, 1));
-  EXPECT_FALSE(IsWaitCursorShown());
+// Only a file whose first field is a version number is a model file: a text file, an empty
+// file or a binary one is refused without a box (the caller shows its read failure) and the
+// store is left as it was; a numeric version below 317 is still read after the upgrade box.
+TEST_F(BadInputTest, AFileWhoseVersionIsNotANumberIsRefused) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"text", "Quarterly figures 2019\n1200~1350~"},
+      {"empty", ""},
+      {"blanks", "   \n"},
+      {"binary", std::string("\x7f"
+                             "ELF\x02\x01\x01\0\0\0~3~",
+                             14)},
+      {"version with letters", "321a~Name~"},
+      {"decimal version", "321.5~Name~"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelStore();
+    model.n = 3;
+    model.szFileVersion = "321";
+    const auto path = Dir() / "notamodel.plk";
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(ReadModelFile(path.string()), 0);
+    EXPECT_TRUE(headless::ShownBoxes().empty());
+    EXPECT_EQ(model.n, 3);
+    EXPECT_EQ(model.szFileVersion, "321");
+    EXPECT_FALSE(IsWaitCursorShown());
+  }
+}
+
+TEST_F(BadInputTest, AnOldNumericVersionGetsTheUpgradeBoxAndIsRead) {
+  for (const char* version : {"0", " 316 "}) {
+    SCOPED_TRACE(version);
+    const auto path = Dir() / "old.plk";
+    WriteBytes(path, std::string(version) + "~");
+    const std::size_t boxesBefore = headless::ShownBoxes().size();
+    headless::ExpectBox(IDOK);
+    ASSERT_EQ(ReadModelFile(path.string()), 1);
+    ASSERT_EQ(headless::ShownBoxes().size(), boxesBefore + 1);
+    EXPECT_EQ(headless::ShownBoxes().back().caption, "Warning: Input File Version Out of Date");
+    EXPECT_EQ(model.nFileVersion, AtoiC(version));
+    EXPECT_EQ(model.n, 0);
+    EXPECT_EQ(model.nPeriods, 1);
+    EXPECT_TRUE(model.lpszMatX0.HasShape(0, 1));
+    EXPECT_FALSE(IsWaitCursorShown());
+  }
 }
 
 TEST_F(BadInputTest, MissingFileIsNotRead) {

@@ -62,14 +62,6 @@ bool Noise(const S& s, Dim) {
 bool Params(const S& s, Dim) {
   return s.iStochasticTerms == 1724 || s.iStochasticTerms == 1728;
 }
-bool Meas(const S& s, Dim) {
-  return s.iStochasticTerms == 1728;
-}
-// The observation matrices follow ny at every level, their other dimensions only with
-// measurement error.
-bool ObsOrMeas(const S& s, Dim d) {
-  return d == Dim::Obs || s.iStochasticTerms == 1728;
-}
 
 }  // namespace
 
@@ -107,16 +99,16 @@ const std::vector<MatrixSpec>& ModelMatrices() {
       {"TH0DIFF", &S::lpszMatTH0DIFF, Param, One, Params},
       {"SITT0", &S::lpszMatSITT0, Param, Param, Params},
       {"ITHN", &S::lpszMatITHN, Param, Three, Params},
-      {"D", &S::lpszMatD, Param, Param, Meas},
-      {"GAM", &S::lpszMatGAM, Param, Param, Meas},
-      {"H", &S::lpszMatH, Obs, State, ObsOrMeas},
-      {"SIXX0", &S::lpszMatSIXX0, State, State, Meas},
-      {"SITX0", &S::lpszMatSITX0, Param, State, Meas},
+      {"D", &S::lpszMatD, Param, Param, Always},
+      {"GAM", &S::lpszMatGAM, Param, Param, Always},
+      {"H", &S::lpszMatH, Obs, State, Always},
+      {"SIXX0", &S::lpszMatSIXX0, State, State, Always},
+      {"SITX0", &S::lpszMatSITX0, Param, State, Always},
       {"R", &S::lpszMatR, Obs, Obs, Always},
-      {"ZETAS", &S::lpszMatZETAS, Obs, Horizon, ObsOrMeas},
-      {"ETAS", &S::lpszMatETAS, Param, Horizon, Meas},
-      {"TH0DEV", &S::lpszMatTH0DEV, Param, One, Meas},
-      {"X0DEV", &S::lpszMatX0DEV, State, One, Meas},
+      {"ZETAS", &S::lpszMatZETAS, Obs, Horizon, Always},
+      {"ETAS", &S::lpszMatETAS, Param, Horizon, Always},
+      {"TH0DEV", &S::lpszMatTH0DEV, Param, One, Always},
+      {"X0DEV", &S::lpszMatX0DEV, State, One, Always},
       {"G", &S::lpszMatG, Control, State, Always},
       {"g", &S::lpszMatg, Control, One, Always},
       {"N", &S::lpszMatN, Param, Control, Always},
@@ -146,6 +138,9 @@ void BuildStore(const StoreShape& shape) {
   set(s.nPeriods, s.szPeriods, shape.nTerminalPeriod - shape.nInitialPeriod + 1);
   set(s.nt, s.szNt, s.nPeriods - 1);
   set(s.nMaxLead, s.szMaxLead, shape.nMaxLead);
+  set(s.nIterLimit, s.szIterLimit, 20);
+  s.szTolerance = "0.0001";
+  s.dTolerance = 0.0001;
   s.iCriterionForm = 400;
   s.iSystemForm = shape.iSystemForm;
   s.iForwardVars = shape.iForwardVars;

@@ -171,7 +171,7 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheChangesFlag) {
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - new.plk");
 }
 
-TEST_F(FileCommandsTest, ACancelledOpenChangesNothingAndAFailedOneLeavesTheModelUntitled) {
+TEST_F(FileCommandsTest, ACancelledOrFailedOpenLeavesTheModelItsNameAndTheCaption) {
   const HWND hwnd = StartEdited();
   headless::ExpectBox(IDNO);
   headless::ExpectFileDialogCancel();
@@ -193,10 +193,47 @@ TEST_F(FileCommandsTest, ACancelledOpenChangesNothingAndAFailedOneLeavesTheModel
     return IDOK;
   });
   EXPECT_TRUE(Choose(cmd::kOpen));
-  EXPECT_EQ(GetWindowText(hwnd), "Pelki - (untitled)");
-  EXPECT_TRUE(mainWindow.szFileName.empty());
-  EXPECT_EQ(mainWindow.bNeedSave, 0);
+  EXPECT_EQ(GetWindowText(hwnd), "Pelki - model.plk");
+  EXPECT_EQ(mainWindow.szFileName, path_);
+  EXPECT_EQ(mainWindow.bNeedSave, 1);  // the changes kept are still unsaved
   EXPECT_EQ(model.n, 2);  // the store holds the model it had
+}
+
+// A file whose first field is not a version number is no model file: it is refused with the
+// read-failure message alone, and the model, its name, the caption and the changes flag stay
+// as they were, so Save still writes where it did and never over the file chosen.
+TEST_F(FileCommandsTest, AFileThatIsNotAModelFileIsRefusedAndChangesNothing) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"notes.txt", "Budget notes\nQ1: 1200\nQ2: 1350\n"},
+      {"empty.plk", ""},
+      {"picture.plk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR~1~2~", 21)},
+      {"tilde.txt", "see ~ below~2~"},
+  };
+  const HWND hwnd = StartEdited();
+  const ModelStore before = model;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf(c.name);
+    WriteBytes(path, c.bytes);
+    headless::ExpectBox(IDNO);  // the save question
+    headless::ExpectFileDialog(path);
+    headless::ExpectBox([&c](const ShownBox& box) {
+      EXPECT_EQ(box.text, "Could not read file " + std::string(c.name) + "!");
+      return IDOK;
+    });
+    EXPECT_TRUE(Choose(cmd::kOpen));
+    EXPECT_EQ(GetWindowText(hwnd), "Pelki - model.plk");
+    EXPECT_EQ(mainWindow.szFileName, path_);
+    EXPECT_EQ(mainWindow.bNeedSave, 1);
+    EXPECT_EQ(model.szFileVersion, before.szFileVersion);
+    EXPECT_EQ(model.n, before.n);
+    EXPECT_EQ(model.lpszMatA, before.lpszMatA);
+    EXPECT_EQ(model.lpszStateAcronyms, before.lpszStateAcronyms);
+    EXPECT_EQ(ReadBytes(path), c.bytes) << "the file is left as it was";
+  }
 }
 
 TEST_F(FileCommandsTest, NewAppliesTheDefaultsAndMakesAnEmptyUntitledModel) {

@@ -41,20 +41,32 @@ void RunQlpDialog(const std::function<void(HWND)>& script) {
   QlpDebugOptionsDialog(HWND{});
 }
 
-TEST_F(DebugOptionsTest, QlpAllSwitchesTheOtherFlagsButNotTheirBoxes) {
+// "All" sets or clears the other eleven flags and their boxes show it, from any mix of boxes.
+TEST_F(DebugOptionsTest, QlpAllSwitchesTheOtherFlagsAndTheirBoxes) {
+  debugFlags.bQlpDbgGg = 1;
   RunQlpDialog([](HWND hDlg) {
+    const auto expectBoxes = [hDlg](bool checked) {
+      for (const int id : kQlpBoxes) EXPECT_EQ(headless::IsChecked(hDlg, id) != 0, checked) << id;
+    };
+    headless::Click(hDlg, 814);  // "K and p" on before "All"
     headless::Click(hDlg, 800);
     EXPECT_EQ(QlpFlags(), std::vector<std::int16_t>(12, 1));
     EXPECT_TRUE(headless::IsChecked(hDlg, 800));
-    for (const int id : kQlpBoxes) EXPECT_FALSE(headless::IsChecked(hDlg, id)) << id;
-    // A box still showing unchecked is checked by its click, and its flag stays 1.
+    expectBoxes(true);
+    // A box clicked after "All" is unchecked with its flag.
     headless::Click(hDlg, 814);
-    EXPECT_TRUE(headless::IsChecked(hDlg, 814));
-    EXPECT_EQ(debugFlags.bQlpDbgKp, 1);
+    EXPECT_FALSE(headless::IsChecked(hDlg, 814));
+    EXPECT_EQ(debugFlags.bQlpDbgKp, 0);
     headless::Click(hDlg, 800);
     EXPECT_EQ(QlpFlags(), std::vector<std::int16_t>(12, 0));
-    EXPECT_TRUE(headless::IsChecked(hDlg, 814));
+    EXPECT_FALSE(headless::IsChecked(hDlg, 800));
+    expectBoxes(false);
     headless::Click(hDlg, IDOK);
+  });
+  // What the boxes showed is what the next opening shows.
+  RunQlpDialog([](HWND hDlg) {
+    for (const int id : kQlpBoxes) EXPECT_FALSE(headless::IsChecked(hDlg, id)) << id;
+    headless::Click(hDlg, IDCANCEL);
   });
 }
 
@@ -273,9 +285,10 @@ TEST_F(DebugOptionsTest, RunNumberIsReadOnOkWithItsLimitAndKeptOnCancel) {
     int runY;
   };
   const std::vector<Case> cases = {
-      {"7", IDOK, "7", 7},   {"12", IDCANCEL, "3", 3},  // the earlier number stays
-      {"x9", IDOK, "x9", 0}, {"123456789", IDOK, "12345678", 12345678},
-      {"", IDOK, "", 0},
+      {"7", IDOK, "7", 7},
+      {"12", IDCANCEL, "3", 3},  // the earlier number stays
+      {"123456789", IDOK, "12345678", 12345678},
+      {" 4 ", IDOK, " 4 ", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -296,6 +309,41 @@ TEST_F(DebugOptionsTest, RunNumberIsReadOnOkWithItsLimitAndKeptOnCancel) {
     EXPECT_EQ(std::string(debugFlags.szDbgRunY.data()), c.text);
     EXPECT_EQ(debugFlags.iDbgRunY, c.runY);
     EXPECT_EQ(debugFlags.bDbgRunYOnly, c.end == IDOK ? 1 : 0);
+  }
+}
+
+// A run number never typed shows the one in use; one that is not a whole number keeps the
+// user on the page, for OK and for a switch to another page alike, and nothing is stored.
+TEST_F(DebugOptionsTest, RunNumberThatIsNotAWholeNumberKeepsTheUserOnThePage) {
+  RunSheet([](HWND hSheet) {
+    EXPECT_EQ(headless::Text(GetSheetPage(hSheet, kSummary), 1062), "0");
+    headless::PressSheetCancel(hSheet);
+  });
+  for (const char* typed : {"x9", "", "1.5", "1e3", "six", "1,5"}) {
+    SCOPED_TRACE(typed);
+    debugFlags = DebugPrintFlags{};
+    debugFlags.szDbgRunY = {'3'};
+    debugFlags.iDbgRunY = 3;
+    for (int i = 0; i < 2; ++i) {
+      headless::ExpectBox([](const ShownBox& box) {
+        EXPECT_EQ(box.caption, "Warning!");
+        EXPECT_NE(box.text.find("\"Only run number y\""), std::string::npos) << box.text;
+        return IDOK;
+      });
+    }
+    RunSheet([typed](HWND hSheet) {
+      const HWND page = GetSheetPage(hSheet, kSummary);
+      headless::Click(page, 904);
+      headless::SetText(page, 1062, typed);
+      EXPECT_FALSE(headless::ShowSheetPage(hSheet, 1));
+      EXPECT_EQ(SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0), static_cast<LRESULT>(page));
+      headless::PressSheetOk(hSheet);
+      EXPECT_FALSE(IsDialogEnded(hSheet));
+      headless::PressSheetCancel(hSheet);
+    });
+    EXPECT_EQ(std::string(debugFlags.szDbgRunY.data()), "3");
+    EXPECT_EQ(debugFlags.iDbgRunY, 3);
+    EXPECT_EQ(debugFlags.bDbgRunYOnly, 0);
   }
 }
 

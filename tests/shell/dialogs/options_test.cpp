@@ -423,9 +423,10 @@ TEST_F(ModelOptionsTest, FileNewAsksNameLevelSizesFormsAndSourceThenAllocatesFor
   });
   headless::ExpectDialog("Size", [&](HWND hDlg) {
     record(hDlg);
-    for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{
-             {303, "2"}, {302, "1"}, {305, "1"}, {306, "2"}, {309, "0"}, {310, "4"}})
-      headless::SetText(hDlg, id, text);
+    const std::vector<std::pair<int, const char*>> sizes = {
+        {303, "2"}, {302, "1"},  {305, "1"},      {306, "2"}, {309, "0"}, {310, "4"},
+        {311, "1"}, {312, "20"}, {313, "0.0001"}, {307, "5"}, {308, "0"}};
+    for (const auto& [id, text] : sizes) headless::SetText(hDlg, id, text);
     headless::Click(hDlg, IDOK);
   });
   headless::ExpectDialog("Functional_Forms", [&](HWND hDlg) {

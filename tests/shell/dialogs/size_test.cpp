@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "matrix/numtext.h"
 #include "model/store.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
@@ -428,6 +429,103 @@ TEST_F(SizeDialogTest, ACountAndBothPeriodsInOneOk) {
 
 // Sizes the store cannot hold are refused with a box over the dialog, which stays up with what
 // was typed until the user corrects it or cancels.
+// Typed text that does not read completely as a number is refused in every field of the Size
+// dialog and in the DeleteElem dialog, with a box naming the field; the dialog stays up and
+// nothing is stored. The counts and periods take whole numbers only, the tolerance any number.
+TEST_F(SizeDialogTest, TypedTextThatIsNotANumberIsRefusedWithABoxNamingTheField) {
+  struct Field {
+    int id;
+    const char* label;
+    bool whole;
+  };
+  const Field fields[] = {
+      {303, "State Variables", true},       {302, "Control Variables", true},
+      {305, "Exogenous Variables", true},   {309, "Initial Period", true},
+      {310, "Terminal Period", true},       {311, "Maximum Lead", true},
+      {312, "Iteration Limit", true},       {313, "Convergence Tolerance", false},
+      {306, "Uncertain Parameters", true},  {307, "Monte Carlo Runs", true},
+      {308, "Observation Variables", true},
+  };
+  const struct {
+    const char* text;
+    bool number;
+    bool whole;
+  } typed[] = {{"1.5", true, false},  {" 2 ", true, true},   {"1e3", true, false},
+               {"abc", false, false}, {"six", false, false}, {"", false, false},
+               {"1,5", false, false}, {"1.5x", false, false}};
+  const auto expectRefusal = [](HWND& dialog, const char* label) {
+    headless::ExpectBox([&dialog, label](const ShownBox& box) {
+      EXPECT_EQ(box.owner, dialog);
+      EXPECT_EQ(box.caption, "Warning!");
+      EXPECT_NE(box.text.find('"' + std::string(label) + '"'), std::string::npos) << box.text;
+      return IDOK;
+    });
+  };
+  for (const Field& f : fields) {
+    for (const auto& t : typed) {
+      const bool accepted = f.whole ? t.whole : t.number;
+      // An accepted count or period changes the model; the transformations' own tests cover it.
+      if (accepted && f.id != 313 && f.id != 310) continue;
+      SCOPED_TRACE(std::string(f.label) + " \"" + t.text + '"');
+      StartWith();
+      const auto before = Snapshot();
+      const std::vector<SizeText> texts = SizeTexts();
+      HWND dialog{};
+      if (!accepted) expectRefusal(dialog, f.label);
+      if (accepted && f.id == 310) ExpectBoxes({Done("Changed the terminal time period.")});
+      headless::ExpectDialog("Size", [&](HWND hDlg) {
+        dialog = hDlg;
+        headless::SetText(hDlg, f.id, t.text);
+        headless::Click(hDlg, IDOK);
+        EXPECT_EQ(IsDialogEnded(hDlg) != 0, accepted);
+        if (!accepted) {
+          EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, f.id));
+          headless::Click(hDlg, IDCANCEL);
+        }
+      });
+      EXPECT_TRUE(Choose(cmd::kSize));
+      if (accepted) {
+        EXPECT_EQ(f.id == 313 ? model.szTolerance : model.szTerminalPeriod, t.text);
+        if (f.id == 313) {
+          EXPECT_DOUBLE_EQ(model.dTolerance, AtofC(t.text));
+        } else {
+          EXPECT_EQ(model.nPeriods, 3);
+        }
+      } else {
+        EXPECT_EQ(SizeTexts(), texts);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(mainWindow.bNeedSave, 0);
+      }
+      ResetAll();
+      ResetProgramState();
+    }
+  }
+  for (const auto& t : typed) {
+    SCOPED_TRACE(std::string("DeleteElem \"") + t.text + '"');
+    StartWith();
+    const auto before = Snapshot();
+    HWND dialog{};
+    if (t.whole) {
+      ExpectBoxes({{"Data will be lost in the deletion. Proceed?", "Warning!", IDNO}});
+    } else {
+      expectRefusal(dialog, "Number of the Element to Delete");
+    }
+    headless::ExpectDialog("DeleteElem", [&](HWND hDlg) {
+      dialog = hDlg;
+      headless::SetText(hDlg, 1072, t.text);
+      headless::Click(hDlg, IDOK);
+      EXPECT_EQ(IsDialogEnded(hDlg) != 0, t.whole);
+      if (!t.whole) headless::Click(hDlg, IDCANCEL);
+    });
+    EXPECT_TRUE(Choose(121));
+    EXPECT_EQ(sizeDialog.szDeleteElem, t.whole ? t.text : "");
+    EXPECT_EQ(model.n, 3);
+    EXPECT_EQ(Snapshot(), before);
+    ResetAll();
+    ResetProgramState();
+  }
+}
+
 TEST_F(SizeDialogTest, SizesTheStoreCannotHoldAreRefusedAndTheDialogStaysUp) {
   struct Case {
     int id;
@@ -471,9 +569,10 @@ TEST_F(SizeDialogTest, FileNewOnlyStoresTheSizesOfTheModelItAllocates) {
   ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
     EXPECT_EQ(settings.bInNewModel, 1);
-    for (const auto& [id, text] :
-         Edits{{303, "4"}, {302, "2"}, {305, "1"}, {309, "1"}, {310, "9"}, {306, "0"}})
-      headless::SetText(hDlg, id, text);
+    const Edits sizes = {{303, "4"},      {302, "2"}, {305, "1"}, {309, "1"},
+                         {310, "9"},      {306, "0"}, {311, "1"}, {312, "20"},
+                         {313, "0.0001"}, {307, "5"}, {308, "0"}};
+    for (const auto& [id, text] : sizes) headless::SetText(hDlg, id, text);
     headless::Click(hDlg, IDOK);
   });
   ExpectNewModelDialogsAfter();
@@ -504,6 +603,9 @@ TEST_F(SizeDialogTest, FileNewRefusesATerminalPeriodBeforeTheInitialOne) {
   });
   ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
+    // A new model's fields start empty, and every one must hold a number.
+    for (const int id : {303, 302, 305, 311, 312, 306, 307, 308}) headless::SetText(hDlg, id, "1");
+    headless::SetText(hDlg, 313, "0.0001");
     headless::SetText(hDlg, 309, "5");
     headless::SetText(hDlg, 310, "4");
     headless::Click(hDlg, IDOK);

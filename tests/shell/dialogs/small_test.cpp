@@ -104,7 +104,9 @@ TEST_F(SmallDialogsTest, OptionsMcWithoutPeriodsGivesTheFirstPeriod) {
   EXPECT_EQ(settings.iMcStartControl, 0);
 }
 
-TEST_F(SmallDialogsTest, SeedsAreReadWithAtoiAndAtofIntoTheGeneratorsState) {
+// Fields never typed into show the seeds in use, so OK without typing keeps them; what was
+// typed is shown again at the next opening.
+TEST_F(SmallDialogsTest, SeedsOpenWithTheSeedsInUseAndOkStoresWhatWasTyped) {
   struct Case {
     const char* integer;
     const char* floating;
@@ -112,22 +114,25 @@ TEST_F(SmallDialogsTest, SeedsAreReadWithAtoiAndAtofIntoTheGeneratorsState) {
     std::int32_t seedJx;
     float seedBrens;
   };
-  // Each field keeps 8 characters; an empty field, as at the first opening, gives 0.
+  // Each field keeps 8 characters.
   const std::vector<Case> cases = {
-      {"31", "0.25", IDOK, 31, 0.25F},   {"", "", IDOK, 0, 0.0F},
-      {"12x", "1e-1z", IDOK, 12, 0.1F},  {"123456789", "0.1234567", IDOK, 12345678, 0.123456F},
+      {nullptr, nullptr, IDOK, 27, 0.5F},
+      {"31", "0.25", IDOK, 31, 0.25F},
+      {"123456789", "0.1234567", IDOK, 12345678, 0.123456F},
       {"5", "0.75", IDCANCEL, 27, 0.5F},
   };
-
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.integer) + " " + c.floating);
+    SCOPED_TRACE(c.integer != nullptr ? std::string(c.integer) + " " + c.floating : "untyped");
     randomState = RandomState{};
     smallDialogs = SmallDialogTexts{};
     ChooseWith(cmd::kSeed, "PREFSEED", [&c](HWND hDlg) {
-      EXPECT_EQ(headless::Text(hDlg, 2254), "");
+      EXPECT_EQ(headless::Text(hDlg, 2254), "27");
+      EXPECT_EQ(headless::Text(hDlg, 2258), "0.5");
       EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, 2258));
-      headless::SetText(hDlg, 2254, c.integer);
-      headless::SetText(hDlg, 2258, c.floating);
+      if (c.integer != nullptr) {
+        headless::SetText(hDlg, 2254, c.integer);
+        headless::SetText(hDlg, 2258, c.floating);
+      }
       headless::Click(hDlg, c.end);
     });
     EXPECT_EQ(randomState.iSeedJx, c.seedJx);
@@ -141,6 +146,24 @@ TEST_F(SmallDialogsTest, SeedsAreReadWithAtoiAndAtofIntoTheGeneratorsState) {
     EXPECT_EQ(headless::Text(hDlg, 2254), "31");  // shown again
     headless::Click(hDlg, IDCANCEL);
   });
+}
+
+// A generator that has run shows its running seed, cut to what the field holds.
+TEST_F(SmallDialogsTest, SeedFieldShowsTheRunningSeedWithinItsRoom) {
+  Start(CopyOfExample("model.plk"));
+  const struct {
+    float seed;
+    std::string shown;
+  } cases[] = {{0.123456789F, "0.123457"}, {0.000012345F, "1.2e-005"}, {0.75F, "0.75"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    smallDialogs = SmallDialogTexts{};
+    randomState.fSeedBrens = c.seed;
+    ChooseWith(cmd::kSeed, "PREFSEED", [&c](HWND hDlg) {
+      EXPECT_EQ(headless::Text(hDlg, 2258), c.shown);
+      headless::Click(hDlg, IDCANCEL);
+    });
+  }
 }
 
 TEST_F(SmallDialogsTest, CautionIndicesAboveTheirBoundsAreResetWithABoxEach) {
@@ -194,9 +217,11 @@ TEST_F(SmallDialogsTest, CautionColumnBoxComesBetweenRowAndPeriod) {
     });
   }
   ChooseWith(cmd::kCautionExperiment, "CAUTION_EXP", [](HWND hDlg) {
+    headless::SetText(hDlg, 2300, "1");
     headless::SetText(hDlg, 2310, "2");
     headless::SetText(hDlg, 2315, "2");
     headless::SetText(hDlg, 2318, "5");
+    headless::SetText(hDlg, 2320, "0.5");
     headless::Click(hDlg, IDOK);
   });
   EXPECT_EQ(starts, (std::vector<std::string>{"Row", "Column", "Time"}));
@@ -204,20 +229,165 @@ TEST_F(SmallDialogsTest, CautionColumnBoxComesBetweenRowAndPeriod) {
   EXPECT_EQ(solveState.iCautionPeriod, 4);
 }
 
-TEST_F(SmallDialogsTest, ImportColsStartsEmptyAndOkReadsTheNumber) {
+TEST_F(SmallDialogsTest, ImportColsOpensWithTheCountInUseAndOkReadsTheNumber) {
   ChooseWith(cmd::kImportCols, "IMPORT_COLS", [](HWND hDlg) {
-    EXPECT_EQ(headless::Text(hDlg, 2250), "");  // although the count is 5
+    EXPECT_EQ(headless::Text(hDlg, 2250), "5");
     EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, 2250));
     headless::SetText(hDlg, 2250, "3");
     headless::Click(hDlg, IDCANCEL);
   });
   EXPECT_EQ(settings.nImportCols, 5);
   ChooseWith(cmd::kImportCols, "IMPORT_COLS", [](HWND hDlg) {
-    headless::SetText(hDlg, 2250, " 7 columns");
+    headless::SetText(hDlg, 2250, " 7 ");
     headless::Click(hDlg, IDOK);
   });
   EXPECT_EQ(settings.nImportCols, 7);
-  EXPECT_EQ(smallDialogs.szImportCols, " 7 colum");
+  EXPECT_EQ(smallDialogs.szImportCols, " 7 ");
+  ChooseWith(cmd::kImportCols, "IMPORT_COLS", [](HWND hDlg) {
+    EXPECT_EQ(headless::Text(hDlg, 2250), " 7 ");  // as typed
+    headless::Click(hDlg, IDOK);
+  });
+  EXPECT_EQ(settings.nImportCols, 7);
+}
+
+// The reader divides a matrix file's columns into blocks of this count: below 1 is refused,
+// the dialog stays open and the count stays as it was.
+TEST_F(SmallDialogsTest, ImportColsBelowOneIsRefused) {
+  for (const char* text : {"0", "-3"}) {
+    SCOPED_TRACE(text);
+    HWND dialog{};
+    headless::ExpectBox([&dialog](const ShownBox& box) {
+      EXPECT_EQ(box.owner, dialog);
+      EXPECT_EQ(box.text, "The number of columns in the imported matrix must be 1 or more.");
+      EXPECT_EQ(box.caption, "Warning!");
+      return IDOK;
+    });
+    ChooseWith(cmd::kImportCols, "IMPORT_COLS", [text, &dialog](HWND hDlg) {
+      dialog = hDlg;
+      headless::SetText(hDlg, 2250, text);
+      headless::Click(hDlg, IDOK);
+      EXPECT_FALSE(IsDialogEnded(hDlg));
+      headless::Click(hDlg, IDCANCEL);
+    });
+    EXPECT_EQ(settings.nImportCols, 5);
+    EXPECT_TRUE(smallDialogs.szImportCols.empty());
+  }
+}
+
+// Every number field takes only a text that reads completely as its number: a refused one
+// gets a box naming the field, the dialog stays open and nothing is stored.
+TEST_F(SmallDialogsTest, TypedTextThatIsNotANumberIsRefusedInEveryField) {
+  struct Field {
+    UINT command;
+    const char* dialog;
+    int id;
+    const char* label;
+    bool whole;
+    SmallEditText SmallDialogTexts::*text;
+  };
+  const Field fields[] = {
+      {cmd::kSeed, "PREFSEED", 2254, "Integer Seed for JX Method", true,
+       &SmallDialogTexts::szSeedInt},
+      {cmd::kSeed, "PREFSEED", 2258, "Floating Point Seed for Brens' Method", false,
+       &SmallDialogTexts::szSeedFloat},
+      {cmd::kImportCols, "IMPORT_COLS", 2250, "Columns in Imported Matrix", true,
+       &SmallDialogTexts::szImportCols},
+      {cmd::kCautionExperiment, "CAUTION_EXP", 2300, "Indicator to Turn On Experiment", true,
+       &SmallDialogTexts::szCautionOn},
+      {cmd::kCautionExperiment, "CAUTION_EXP", 2318, "Time Period", true,
+       &SmallDialogTexts::szCautionPeriod},
+      {cmd::kCautionExperiment, "CAUTION_EXP", 2320, "Perturbed Value", false,
+       &SmallDialogTexts::szCautionValue},
+  };
+  const struct {
+    const char* text;
+    bool number;
+    bool whole;
+  } typed[] = {{"1.5", true, false},  {" 2 ", true, true},   {"1e3", true, false},
+               {"abc", false, false}, {"six", false, false}, {"", false, false},
+               {"1,5", false, false}, {"1.5x", false, false}};
+  Start(CopyOfExample("model.plk"));
+  model.np = 3;
+  for (const Field& f : fields) {
+    for (const auto& t : typed) {
+      SCOPED_TRACE(std::string(f.label) + " \"" + t.text + '"');
+      smallDialogs = SmallDialogTexts{};
+      const bool accepted = f.whole ? t.whole : t.number;
+      HWND dialog{};
+      if (!accepted) {
+        headless::ExpectBox([&dialog, &f](const ShownBox& box) {
+          EXPECT_EQ(box.owner, dialog);
+          EXPECT_EQ(box.caption, "Warning!");
+          EXPECT_NE(box.text.find('"' + std::string(f.label) + '"'), std::string::npos) << box.text;
+          return IDOK;
+        });
+      }
+      ChooseWith(f.command, f.dialog, [&](HWND hDlg) {
+        dialog = hDlg;
+        if (f.command == cmd::kCautionExperiment) {
+          for (const int id : {2300, 2310, 2315, 2318, 2320}) headless::SetText(hDlg, id, "1");
+        }
+        headless::SetText(hDlg, f.id, t.text);
+        headless::Click(hDlg, IDOK);
+        EXPECT_EQ(IsDialogEnded(hDlg) != 0, accepted);
+        if (!accepted) headless::Click(hDlg, IDCANCEL);
+      });
+      if (accepted) {
+        EXPECT_EQ(smallDialogs.*f.text, t.text);
+      } else {
+        EXPECT_TRUE((smallDialogs.*f.text).empty());
+      }
+    }
+  }
+  EXPECT_EQ(randomState.iSeedJx, 2);  // the last seed taken, " 2 "
+  EXPECT_EQ(settings.nImportCols, 2);
+}
+
+// Row and column name an element of SITT0 (1..np) and the period one of the model's periods;
+// an index below 1 is refused with a box naming the range, and a model without uncertain
+// parameters has no element to perturb.
+TEST_F(SmallDialogsTest, CautionIndicesBelowOneAndAModelWithoutParametersAreRefused) {
+  struct Case {
+    int np;
+    const char* row;
+    const char* col;
+    const char* period;
+    const char* message;
+  };
+  const Case cases[] = {
+      {3, "0", "1", "1", "The row must be from 1 to 3."},
+      {3, "1", "-3", "1", "The column must be from 1 to 3."},
+      {3, "1", "1", "0", "The time period must be from 1 to 7."},
+      {0, "1", "1", "1",
+       "The model has no uncertain parameters, so there is no element of SITT0 to perturb."},
+  };
+  Start(CopyOfExample("model.plk"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    model.np = c.np;
+    smallDialogs = SmallDialogTexts{};
+    solveState.iCautionRow = 0;
+    HWND dialog{};
+    headless::ExpectBox([&dialog, &c](const ShownBox& box) {
+      EXPECT_EQ(box.owner, dialog);
+      EXPECT_EQ(box.text, c.message);
+      EXPECT_EQ(box.caption, "Warning!");
+      return IDOK;
+    });
+    ChooseWith(cmd::kCautionExperiment, "CAUTION_EXP", [&](HWND hDlg) {
+      dialog = hDlg;
+      headless::SetText(hDlg, 2300, "1");
+      headless::SetText(hDlg, 2310, c.row);
+      headless::SetText(hDlg, 2315, c.col);
+      headless::SetText(hDlg, 2318, c.period);
+      headless::SetText(hDlg, 2320, "0.5");
+      headless::Click(hDlg, IDOK);
+      EXPECT_FALSE(IsDialogEnded(hDlg));
+      headless::Click(hDlg, IDCANCEL);
+    });
+    EXPECT_TRUE(smallDialogs.szCautionRow.empty());
+    EXPECT_EQ(solveState.iCautionRow, 0);
+  }
 }
 
 TEST_F(SmallDialogsTest, AboutCloseOnlyWithOk) {

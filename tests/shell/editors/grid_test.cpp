@@ -16,7 +16,19 @@
 
 namespace {
 
-using GridEditorTest = EditorsTest;
+class GridEditorTest : public EditorsTest {
+ protected:
+  // The store of EditorsTest with a number in every cell, as the grid's OK takes only
+  // numbers: cell (i, j), 1-based, reads 100 i + j ("203" for row 2, column 3).
+  void OpenWithNumbers() {
+    Open();
+    for (const MatrixSpec& spec : ModelMatrices()) {
+      CellMatrix& c = model.*spec.member;
+      for (int i = 0; i < c.Rows(); ++i)
+        for (int j = 0; j < c.Cols(); ++j) c(i, j) = std::to_string(100 * (i + 1) + j + 1);
+    }
+  }
+};
 
 int LineHeight() {
   return settings.cyChar + settings.cyRowPad;
@@ -84,7 +96,7 @@ TEST_F(GridEditorTest, ANineColumnMatrixIsLaidOutInThreePagesAndScrollsUnderTheB
 }
 
 TEST_F(GridEditorTest, OkStoresTheTypedTextsCutToFifteenCharactersAndMarksTheChange) {
-  Open();
+  OpenWithNumbers();
   const CellMatrix before = model.lpszMatA;
   const CellMatrix otherBefore = model.lpszMatB;
   EditThroughGrid(71, "DATAINSEMF", 600, [](HWND /*grid*/) {
@@ -117,18 +129,18 @@ TEST_F(GridEditorTest, CancelCloseBoxAnUnchangedOkAndAnOpenGridLeaveTheMatrix) {
       {"close box", [](HWND grid) { headless::Close(grid); }},
       {"OK without a change",
        [](HWND) {
-         user::ReplaceText(GridCell(0, 1), "A1,2");
+         user::ReplaceText(GridCell(0, 1), "102");
          ClickGridButton(1);
        }},
       {"grid still open", [](HWND) {}},
   };
-  Open();
+  OpenWithNumbers();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CellMatrix before = model.lpszMatA;
     EditThroughGrid(71, "DATAINSEMF", 600, [&](HWND grid) {
       user::ReplaceText(GridCell(0, 0), "99");
-      if (std::string(c.name) == "OK without a change") user::ReplaceText(GridCell(0, 0), "A1,1");
+      if (std::string(c.name) == "OK without a change") user::ReplaceText(GridCell(0, 0), "101");
       c.end(grid);
     });
     EXPECT_EQ(model.lpszMatA, before);
@@ -139,7 +151,7 @@ TEST_F(GridEditorTest, CancelCloseBoxAnUnchangedOkAndAnOpenGridLeaveTheMatrix) {
 }
 
 TEST_F(GridEditorTest, ATildeInACellIsRefusedAndTheGridStaysOpenUntilItIsRemoved) {
-  Open();
+  OpenWithNumbers();
   EditThroughGrid(71, "DATAINSEMF", 601, [](HWND grid) {
     user::ReplaceText(GridCell(2, 1), "1~5");
     headless::ExpectBox(IDOK);
@@ -158,8 +170,84 @@ TEST_F(GridEditorTest, ATildeInACellIsRefusedAndTheGridStaysOpenUntilItIsRemoved
   EXPECT_EQ(mainWindow.bNeedSave, 1);
 }
 
+// A cell takes only a text that reads completely as a number (blanks around it allowed);
+// any other text is refused with a box naming the cell, the grid stays open and nothing is
+// stored.
+TEST_F(GridEditorTest, ACellThatIsNotANumberIsRefusedAndTheGridStaysOpen) {
+  const struct {
+    const char* text;
+    bool number;
+  } cases[] = {{"1.5", true},  {" 2 ", true}, {"1e3", true},  {"abc", false},
+               {"six", false}, {"", false},   {"1,5", false}, {"1.5x", false}};
+  OpenWithNumbers();
+  for (const auto& c : cases) {
+    SCOPED_TRACE('"' + std::string(c.text) + '"');
+    const CellMatrix before = model.lpszMatA;
+    mainWindow.bNeedSave = 0;
+    const std::size_t boxesBefore = headless::ShownBoxes().size();
+    EditThroughGrid(71, "DATAINSEMF", 600, [&c, boxesBefore](HWND grid) {
+      user::ReplaceText(GridCell(1, 2), c.text);
+      if (!c.number) headless::ExpectBox(IDOK);
+      ClickGridButton(1);
+      if (c.number) {
+        EXPECT_FALSE(IsWindow(grid));
+        return;
+      }
+      // "Finished Editing" and the refusal.
+      ASSERT_EQ(headless::ShownBoxes().size(), boxesBefore + 2);
+      const ShownBox& refusal = headless::ShownBoxes().back();
+      EXPECT_NE(refusal.text.find("row 2, column 3"), std::string::npos) << refusal.text;
+      EXPECT_NE(refusal.text.find("number"), std::string::npos) << refusal.text;
+      EXPECT_EQ(refusal.owner, HWND{});
+      EXPECT_TRUE(IsWindow(grid));
+      EXPECT_FALSE(gridEdit.bCellsStored);
+      ClickGridButton(200);
+    });
+    if (c.number) {
+      EXPECT_EQ(model.lpszMatA(1, 2), c.text);
+      EXPECT_EQ(mainWindow.bNeedSave, 1);
+      model.lpszMatA = before;
+    } else {
+      EXPECT_EQ(model.lpszMatA, before);
+      EXPECT_EQ(mainWindow.bNeedSave, 0);
+    }
+  }
+}
+
+// The parameter map's cells are the kind, row and column of an element: whole numbers only.
+TEST_F(GridEditorTest, TheParameterMapTakesOnlyWholeNumbers) {
+  OpenWithNumbers();
+  for (const char* text : {"1.5", "1e3"}) {
+    SCOPED_TRACE(text);
+    const CellMatrix before = model.lpszMatITHN;
+    EditThroughGrid(77, "DATAINSTOCH", 667, [text](HWND grid) {
+      user::ReplaceText(GridCell(0, 1), text);
+      headless::ExpectBox([](const ShownBox& box) {
+        EXPECT_NE(box.text.find("is not a whole number"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("row 1, column 2"), std::string::npos) << box.text;
+        return IDOK;
+      });
+      ClickGridButton(1);
+      EXPECT_TRUE(IsWindow(grid));
+      ClickGridButton(200);
+    });
+    EXPECT_EQ(model.lpszMatITHN, before);
+  }
+  EditThroughGrid(77, "DATAINSTOCH", 667, [](HWND) {
+    user::ReplaceText(GridCell(0, 1), " 2 ");
+    ClickGridButton(1);
+  });
+  EXPECT_EQ(model.lpszMatITHN(0, 1), " 2 ");
+  // Other matrices take any number.
+  EditThroughGrid(77, "DATAINSTOCH", 664, [](HWND) {
+    user::ReplaceText(GridCell(0, 1), "1.5");
+    ClickGridButton(1);
+  });
+  EXPECT_EQ(model.lpszMatSITT0(0, 1), "1.5");
+}
+
 TEST_F(GridEditorTest, TheEditMenuActsOnTheLastCellOrRowLabelThatHadTheFocus) {
-  Open();
+  OpenWithNumbers();
   EditThroughGrid(71, "DATAINSEMF", 600, [](HWND grid) {
     user::SetFocus(GridCell(1, 1));
     EXPECT_EQ(gridEdit.hwndTransFocus, GridCell(1, 1));
@@ -174,9 +262,15 @@ TEST_F(GridEditorTest, TheEditMenuActsOnTheLastCellOrRowLabelThatHadTheFocus) {
     EXPECT_TRUE(user::ChooseMenuItem(grid, kGridCut));
     EXPECT_EQ(GetWindowText(GridCell(1, 1)), "");
     EXPECT_EQ(GetClipboardText(), "7.5");
+    // Cut and paste move the text to the cell that had the focus last.
+    user::SetFocus(GridCell(0, 2));
+    SendMessage(GridCell(0, 2), EM_SETSEL, 0, -1);
+    EXPECT_TRUE(user::ChooseMenuItem(grid, kGridPaste));
+    user::ReplaceText(GridCell(1, 1), "0");
     ClickGridButton(1);
   });
-  EXPECT_EQ(model.lpszMatA(1, 1), "");
+  EXPECT_EQ(model.lpszMatA(1, 1), "0");
+  EXPECT_EQ(model.lpszMatA(0, 2), "7.5");
 }
 
 TEST_F(GridEditorTest, TheMatrixOwnShapeBoundsTheGridAndAnAbsentMatrixIsRefused) {
