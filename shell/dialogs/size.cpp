@@ -64,7 +64,12 @@ int Atoi(const SizeText& text) {
 
 void InitSizeDialog(HWND hDlg) {
   const ModelStore& s = model;
-  for (const SizeField& f : kFields) SetDlgItemText(hDlg, f.id, (s.*f.text).view());
+  // A size the model does not hold yet (a new or cleared model) reads as 0, which is what an
+  // empty text means to the model; a field shown empty would only be refused at OK.
+  for (const SizeField& f : kFields) {
+    const std::string_view text = (s.*f.text).view();
+    SetDlgItemText(hDlg, f.id, text.empty() ? std::string_view("0") : text);
+  }
   SizeDialogState& d = sizeDialog;
   d.nOldStates = Atoi(s.szN);
   d.nOldControls = Atoi(s.szM);

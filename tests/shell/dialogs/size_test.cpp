@@ -595,6 +595,24 @@ TEST_F(SizeDialogTest, FileNewOnlyStoresTheSizesOfTheModelItAllocates) {
   EXPECT_EQ(mainWindow.bNeedSave, 0);
 }
 
+TEST_F(SizeDialogTest, FileNewShowsZeroForEverySizeSoOnlyTheWantedOnesNeedTyping) {
+  Start();
+  ExpectNewModelDialogsBefore();
+  headless::ExpectDialog("Size", [](HWND hDlg) {
+    for (const int id : {303, 302, 305, 309, 310, 306, 311, 312, 313, 307, 308})
+      EXPECT_EQ(headless::Text(hDlg, id), "0") << id;
+    const Edits sizes = {{303, "2"}, {302, "1"}, {309, "1"}, {310, "6"}};
+    for (const auto& [id, text] : sizes) headless::SetText(hDlg, id, text);
+    headless::Click(hDlg, IDOK);
+  });
+  ExpectNewModelDialogsAfter();
+  EXPECT_TRUE(Choose(cmd::kNew));
+  EXPECT_TRUE(headless::ShownBoxes().empty());
+  EXPECT_EQ(model.n, 2);
+  EXPECT_EQ(model.m, 1);
+  EXPECT_EQ(model.nPeriods, 6);
+}
+
 TEST_F(SizeDialogTest, FileNewRefusesATerminalPeriodBeforeTheInitialOne) {
   Start();
   headless::ExpectBox([](const ShownBox& box) {
@@ -603,7 +621,7 @@ TEST_F(SizeDialogTest, FileNewRefusesATerminalPeriodBeforeTheInitialOne) {
   });
   ExpectNewModelDialogsBefore();
   headless::ExpectDialog("Size", [](HWND hDlg) {
-    // A new model's fields start empty, and every one must hold a number.
+    // Every field of a new model must hold a number.
     for (const int id : {303, 302, 305, 311, 312, 306, 307, 308}) headless::SetText(hDlg, id, "1");
     headless::SetText(hDlg, 313, "0.0001");
     headless::SetText(hDlg, 309, "5");
