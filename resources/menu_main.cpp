@@ -51,21 +51,21 @@ std::vector<std::string_view> Authors() {
 }
 
 MenuItemTemplate ExamplesPopup() {
-  return Popup("Examples",
-               {
-                   Grouping("By Author", &ExampleEntry::author, Authors()),
-                   Grouping("By Country", &ExampleEntry::country,
-                            {"Argentina", "Australia", "Ecuador", "India", "Japan", "Korea",
-                             "Mexico", "Taiwan", "USA"}),
-                   Grouping("By Functional Form", &ExampleEntry::form,
-                            {"Forward Variables", "Policy-to-Parameter"}),
-                   Grouping("By Stochastic Terms", &ExampleEntry::stochastic,
-                            {"Deterministic", "Additive Noise", "Param Uncer", "Meas Error"}),
-                   Grouping("By Subject", &ExampleEntry::topic,
-                            {"Environment", "Finance", "Growth", "Income Distribution",
-                             "Intellect Prop Rights", "Policy Effects on Parameters",
-                             "Multicountry"}),
-               });
+  return Popup(
+      "Examples",
+      {
+          Grouping("By Author", &ExampleEntry::author, Authors()),
+          Grouping("By Country", &ExampleEntry::country,
+                   {"Argentina", "Australia", "Ecuador", "India", "Japan", "Korea", "Mexico",
+                    "Taiwan", "USA"}),
+          Grouping("By Functional Form", &ExampleEntry::form,
+                   {"Forward Variables", "Policy-to-Parameter"}),
+          Grouping("By Stochastic Terms", &ExampleEntry::stochastic,
+                   {"Deterministic", "Additive Noise", "Param Uncer", "Meas Error"}),
+          Grouping("By Subject", &ExampleEntry::topic,
+                   {"Environment", "Finance", "Growth", "Income Distribution",
+                    "Intellect Prop Rights", "Policy Effects on Parameters", "Multicountry"}),
+      });
 }
 
 MenuItemTemplate FileMenu() {

@@ -83,7 +83,7 @@ struct Source {
 constexpr std::array<std::string_view, 11> kSizeWords = {
     "n", "m", "l", "np", "ny", "nmc", "initial", "terminal", "lead", "iterations", "tolerance"};
 constexpr std::array<std::string_view, 11> kCodeWords = {
-    "criterion", "system", "forward", "policy", "z",     "w",
+    "criterion", "system", "forward", "policy",     "z",     "w",
     "lambda",    "xdes",   "udes",    "stochastic", "source"};
 constexpr std::array<std::string_view, 5> kListWords = {"state", "control", "exogenous",
                                                         "parameter", "observation"};
@@ -166,9 +166,8 @@ std::string Parse(std::string_view text, Source& source) {
     }
     const std::string_view key = words[0];
     if (key == "description") {
-      source.description =
-          Paragraphs(std::vector<std::string_view>(lines.begin() + static_cast<long>(k) + 1,
-                                                   lines.end()));
+      source.description = Paragraphs(
+          std::vector<std::string_view>(lines.begin() + static_cast<long>(k) + 1, lines.end()));
       return {};
     }
     if (key == "name" || key == "acronym") {
@@ -202,7 +201,8 @@ std::string Parse(std::string_view text, Source& source) {
       if (const int size = IndexOf(kSizeWords, word); size >= 0) {
         source.sizes[static_cast<std::size_t>(size)] = value;
       } else if (const int code = IndexOf(kCodeWords, word); code >= 0) {
-        if (!IsInteger(value)) return At(number, "the code of " + std::string(word) + " is not a number");
+        if (!IsInteger(value))
+          return At(number, "the code of " + std::string(word) + " is not a number");
         source.codes[static_cast<std::size_t>(code)] = IntOf(value);
       } else {
         return At(number, "unknown keyword \"" + std::string(word) + "\"");
@@ -218,28 +218,50 @@ struct MatrixName {
   Member member;
 };
 constexpr std::array<MatrixName, 44> kMatrices = {{
-    {"A", &ModelStore::lpszMatA},           {"B", &ModelStore::lpszMatB},
-    {"C", &ModelStore::lpszMatC},           {"D1", &ModelStore::lpszMatD1},
-    {"D2", &ModelStore::lpszMatD2},         {"D3", &ModelStore::lpszMatD3},
-    {"A0", &ModelStore::lpszMatA0},         {"A1", &ModelStore::lpszMatA1},
-    {"B1", &ModelStore::lpszMatB1},         {"C1", &ModelStore::lpszMatC1},
-    {"DHAT1", &ModelStore::lpszMatDHAT1},   {"DHAT2", &ModelStore::lpszMatDHAT2},
-    {"DHAT3", &ModelStore::lpszMatDHAT3},   {"Z", &ModelStore::lpszMatZ},
-    {"ZT", &ModelStore::lpszMatZT},         {"X0", &ModelStore::lpszMatX0},
-    {"W", &ModelStore::lpszMatW},           {"WN", &ModelStore::lpszMatWN},
-    {"WT", &ModelStore::lpszMatWT},         {"LAMBDA", &ModelStore::lpszMatLAMBDA},
-    {"LAMBDAT", &ModelStore::lpszMatLAMBDAT}, {"XDES", &ModelStore::lpszMatXDES},
-    {"XDEST", &ModelStore::lpszMatXDEST},   {"UDES", &ModelStore::lpszMatUDES},
-    {"UDEST", &ModelStore::lpszMatUDEST},   {"Q", &ModelStore::lpszMatQ},
-    {"XSIS", &ModelStore::lpszMatXSIS},     {"TH0", &ModelStore::lpszMatTH0},
-    {"TH0DIFF", &ModelStore::lpszMatTH0DIFF}, {"SITT0", &ModelStore::lpszMatSITT0},
-    {"ITHN", &ModelStore::lpszMatITHN},     {"D", &ModelStore::lpszMatD},
-    {"GAM", &ModelStore::lpszMatGAM},       {"H", &ModelStore::lpszMatH},
-    {"SIXX0", &ModelStore::lpszMatSIXX0},   {"SITX0", &ModelStore::lpszMatSITX0},
-    {"R", &ModelStore::lpszMatR},           {"ZETAS", &ModelStore::lpszMatZETAS},
-    {"ETAS", &ModelStore::lpszMatETAS},     {"TH0DEV", &ModelStore::lpszMatTH0DEV},
-    {"X0DEV", &ModelStore::lpszMatX0DEV},   {"G", &ModelStore::lpszMatG},
-    {"g", &ModelStore::lpszMatg},           {"N", &ModelStore::lpszMatN},
+    {"A", &ModelStore::lpszMatA},
+    {"B", &ModelStore::lpszMatB},
+    {"C", &ModelStore::lpszMatC},
+    {"D1", &ModelStore::lpszMatD1},
+    {"D2", &ModelStore::lpszMatD2},
+    {"D3", &ModelStore::lpszMatD3},
+    {"A0", &ModelStore::lpszMatA0},
+    {"A1", &ModelStore::lpszMatA1},
+    {"B1", &ModelStore::lpszMatB1},
+    {"C1", &ModelStore::lpszMatC1},
+    {"DHAT1", &ModelStore::lpszMatDHAT1},
+    {"DHAT2", &ModelStore::lpszMatDHAT2},
+    {"DHAT3", &ModelStore::lpszMatDHAT3},
+    {"Z", &ModelStore::lpszMatZ},
+    {"ZT", &ModelStore::lpszMatZT},
+    {"X0", &ModelStore::lpszMatX0},
+    {"W", &ModelStore::lpszMatW},
+    {"WN", &ModelStore::lpszMatWN},
+    {"WT", &ModelStore::lpszMatWT},
+    {"LAMBDA", &ModelStore::lpszMatLAMBDA},
+    {"LAMBDAT", &ModelStore::lpszMatLAMBDAT},
+    {"XDES", &ModelStore::lpszMatXDES},
+    {"XDEST", &ModelStore::lpszMatXDEST},
+    {"UDES", &ModelStore::lpszMatUDES},
+    {"UDEST", &ModelStore::lpszMatUDEST},
+    {"Q", &ModelStore::lpszMatQ},
+    {"XSIS", &ModelStore::lpszMatXSIS},
+    {"TH0", &ModelStore::lpszMatTH0},
+    {"TH0DIFF", &ModelStore::lpszMatTH0DIFF},
+    {"SITT0", &ModelStore::lpszMatSITT0},
+    {"ITHN", &ModelStore::lpszMatITHN},
+    {"D", &ModelStore::lpszMatD},
+    {"GAM", &ModelStore::lpszMatGAM},
+    {"H", &ModelStore::lpszMatH},
+    {"SIXX0", &ModelStore::lpszMatSIXX0},
+    {"SITX0", &ModelStore::lpszMatSITX0},
+    {"R", &ModelStore::lpszMatR},
+    {"ZETAS", &ModelStore::lpszMatZETAS},
+    {"ETAS", &ModelStore::lpszMatETAS},
+    {"TH0DEV", &ModelStore::lpszMatTH0DEV},
+    {"X0DEV", &ModelStore::lpszMatX0DEV},
+    {"G", &ModelStore::lpszMatG},
+    {"g", &ModelStore::lpszMatg},
+    {"N", &ModelStore::lpszMatN},
 }};
 
 template <std::size_t Limit>
@@ -253,9 +275,16 @@ std::string Put(FixedText<Limit>& slot, std::string_view text, std::string_view 
 
 std::string SetSizes(const Source& source) {
   ModelStore& s = model;
-  std::array<SizeText*, 11> texts = {&s.szN,         &s.szM,          &s.szL,  &s.szNp,
-                                     &s.szNy,        &s.szNmc,        &s.szInitialPeriod,
-                                     &s.szTerminalPeriod, &s.szMaxLead, &s.szIterLimit,
+  std::array<SizeText*, 11> texts = {&s.szN,
+                                     &s.szM,
+                                     &s.szL,
+                                     &s.szNp,
+                                     &s.szNy,
+                                     &s.szNmc,
+                                     &s.szInitialPeriod,
+                                     &s.szTerminalPeriod,
+                                     &s.szMaxLead,
+                                     &s.szIterLimit,
                                      &s.szTolerance};
   for (std::size_t k = 0; k < texts.size(); ++k) {
     const std::string& text = source.sizes[k];
@@ -286,10 +315,10 @@ std::string SetSizes(const Source& source) {
 
 std::string SetCodes(const Source& source) {
   ModelStore& s = model;
-  const std::array<OptionCode*, 11> codes = {
-      &s.iCriterionForm, &s.iSystemForm, &s.iForwardVars, &s.iPolicyToParam,
-      &s.iZForm,         &s.iWForm,      &s.iLambdaForm,  &s.iXdesForm,
-      &s.iUdesForm,      &s.iStochasticTerms, &s.iRandomSource};
+  const std::array<OptionCode*, 11> codes = {&s.iCriterionForm,   &s.iSystemForm,  &s.iForwardVars,
+                                             &s.iPolicyToParam,   &s.iZForm,       &s.iWForm,
+                                             &s.iLambdaForm,      &s.iXdesForm,    &s.iUdesForm,
+                                             &s.iStochasticTerms, &s.iRandomSource};
   for (std::size_t k = 0; k < codes.size(); ++k) {
     if (source.codes[k] == 0) return "the code \"" + std::string(kCodeWords[k]) + "\" is not given";
     *codes[k] = static_cast<OptionCode>(source.codes[k]);
@@ -365,8 +394,8 @@ std::string FillMatrix(const MatrixBlock& block) {
   if (!cells.Exists())
     return At(block.line, "the model's options call for no matrix " + block.name);
   if (static_cast<int>(block.rows.size()) != cells.Rows())
-    return At(block.line, block.name + " has " + std::to_string(block.rows.size()) +
-                              " rows, not " + std::to_string(cells.Rows()));
+    return At(block.line, block.name + " has " + std::to_string(block.rows.size()) + " rows, not " +
+                              std::to_string(cells.Rows()));
   for (int i = 0; i < cells.Rows(); ++i) {
     const auto& row = block.rows[static_cast<std::size_t>(i)];
     if (static_cast<int>(row.size()) != cells.Cols())
@@ -389,8 +418,7 @@ std::string LoadExampleSource(std::string_view text) {
   if (std::string bad = Parse(text, source); !bad.empty()) return bad;
   ResetModelStore();
   ModelStore& s = model;
-  if (std::string bad = Put(s.szModelName, source.name, "the model name"); !bad.empty())
-    return bad;
+  if (std::string bad = Put(s.szModelName, source.name, "the model name"); !bad.empty()) return bad;
   if (std::string bad = Put(s.szModelAcronym, source.acronym, "the model acronym"); !bad.empty())
     return bad;
   if (std::string bad = SetSizes(source); !bad.empty()) return bad;

@@ -63,8 +63,7 @@ TEST_F(ExampleSourcesTest, EverySourceBelongsToAnExampleOfTheTable) {
   for (const ExampleEntry& e : kExampleLibrary) expected.insert(std::string(e.fileName));
   std::set<std::string> sources;
   for (const auto& entry : std::filesystem::directory_iterator(kExamples / "src")) {
-    if (entry.path().extension() == ".txt")
-      sources.insert(entry.path().stem().string() + ".plk");
+    if (entry.path().extension() == ".txt") sources.insert(entry.path().stem().string() + ".plk");
   }
   EXPECT_EQ(sources, expected);
 }

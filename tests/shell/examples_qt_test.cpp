@@ -60,7 +60,8 @@ QPixmap WindowWithPopups(QWidget& window, const std::vector<QWidget*>& popups) {
   const QPixmap frame = window.grab();
   const QPoint origin = window.mapToGlobal(QPoint(0, 0));
   QRect bounds(QPoint(0, 0), frame.size());
-  for (QWidget* p : popups) bounds = bounds.united(QRect(p->mapToGlobal(QPoint(0, 0)) - origin, p->size()));
+  for (QWidget* p : popups)
+    bounds = bounds.united(QRect(p->mapToGlobal(QPoint(0, 0)) - origin, p->size()));
   QPixmap picture(bounds.size());
   picture.fill(Qt::white);
   QPainter painter(&picture);

@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -40,11 +40,10 @@ struct SubjectSizes {
   int m = -1, np = -1, T = -1;
 };
 const std::map<UINT, SubjectSizes> kSubjectSizes = {
-    {3600, {.m = 2}}, {3604, {.m = 2}}, {3608, {.m = 2}},   {3664, {.m = 3}},
-    {3632, {.m = 1}}, {3636, {.m = 1}}, {3644, {.m = 1}},   {3656, {.m = 1}},
-    {3716, {.m = 1}}, {3624, {.T = 10}}, {3628, {.T = 3}},  {3684, {.T = 3}},
-    {3688, {.T = 10}}, {3704, {.np = 32}}, {3768, {.np = 18}}, {3772, {.np = 6}},
-    {3792, {.np = 1}}, {3796, {.np = 5}},
+    {3600, {.m = 2}},  {3604, {.m = 2}},  {3608, {.m = 2}},  {3664, {.m = 3}},   {3632, {.m = 1}},
+    {3636, {.m = 1}},  {3644, {.m = 1}},  {3656, {.m = 1}},  {3716, {.m = 1}},   {3624, {.T = 10}},
+    {3628, {.T = 3}},  {3684, {.T = 3}},  {3688, {.T = 10}}, {3704, {.np = 32}}, {3768, {.np = 18}},
+    {3772, {.np = 6}}, {3792, {.np = 1}}, {3796, {.np = 5}},
 };
 
 // The level an example's "By Stochastic Terms" groups call for: the highest one named.
@@ -107,8 +106,8 @@ class ExampleLibraryTest : public ShellTest, public ::testing::WithParamInterfac
   }
   static void ExpectNoBoxSince(std::size_t count) {
     for (std::size_t k = count; k < headless::ShownBoxes().size(); ++k) {
-      ADD_FAILURE() << "box \"" << headless::ShownBoxes()[k].caption << "\": "
-                    << headless::ShownBoxes()[k].text;
+      ADD_FAILURE() << "box \"" << headless::ShownBoxes()[k].caption
+                    << "\": " << headless::ShownBoxes()[k].text;
     }
   }
   static void CheckEveryMethod(HWND hDlg) {
@@ -216,8 +215,8 @@ TEST_P(ExampleLibraryTest, SolvesWithEveryCommandItsLevelAllows) {
   boxes = headless::ShownBoxes().size() + 2;
   ASSERT_TRUE(Choose(cmd::kCompare));
   ExpectNoBoxSince(boxes);
-  for (const double J : {s.dCriterionHcfr, s.dCriterionCe, s.dCriterionCeWo, s.dCriterionOlf,
-                         s.dCriterionOlfIn}) {
+  for (const double J :
+       {s.dCriterionHcfr, s.dCriterionCe, s.dCriterionCeWo, s.dCriterionOlf, s.dCriterionOlfIn}) {
     EXPECT_TRUE(std::isfinite(J)) << J;
   }
   EXPECT_TRUE(Finite(s.xsCe, 1, s.n, 0, T) && Finite(s.usOlfIn, 1, s.m, 0, T - 1));
@@ -283,8 +282,8 @@ ExampleEntry Entry(UINT id) {
 
 TEST_F(ExampleSubjectTest, TwoCountryModelsHoldABlockForEachCountry) {
   Start();
-  for (const auto& [id, other] : {std::pair<UINT, std::string_view>{3724, "Japan"},
-                                  {3800, "Mexico"}}) {
+  for (const auto& [id, other] :
+       {std::pair<UINT, std::string_view>{3724, "Japan"}, {3800, "Mexico"}}) {
     SCOPED_TRACE(id);
     Load(Entry(id));
     int us = 0, abroad = 0;

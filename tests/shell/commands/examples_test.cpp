@@ -1,6 +1,7 @@
 // The example library: its table against the Examples popups of the menu, and the load of an
-// example from the current folder with the save question, the caption, the confirmation box,
-// Save asking for a name, and the explanation when the file is not there.
+// example from the current folder or, failing that, from the folders beside the program, with
+// the save question, the caption, the confirmation box, Save asking for a name, and the
+// explanation when the file is in neither.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -208,7 +209,8 @@ TEST_F(ExamplesTest, TheExamplesPopupsListEachExampleUnderItsGroups) {
   EXPECT_EQ(GetMenuString(authors, 0, MF_BYPOSITION), "Pelki examples");
   std::set<UINT> byAuthor;
   const HMENU collection = GetSubMenu(authors, 0);
-  for (int i = 0; i < GetMenuItemCount(collection); ++i) byAuthor.insert(GetMenuItemID(collection, i));
+  for (int i = 0; i < GetMenuItemCount(collection); ++i)
+    byAuthor.insert(GetMenuItemID(collection, i));
   EXPECT_EQ(byAuthor.size(), 49u);
   EXPECT_EQ(byAuthor.count(3660), 0u);
 
