@@ -1,11 +1,13 @@
 // The main window's menu bar "MainMenu". Commands that the program does not offer yet are
 // grayed here; the main window grays the model commands itself while no model is open.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/messages.h"
 #include "platform/resource.h"
+#include "resources/example_library.h"
 
 namespace {
 
@@ -24,102 +26,46 @@ MenuItemTemplate Popup(std::string text, Items children, UINT flags = 0) {
   return {.text = std::move(text), .flags = MF_POPUP | flags, .children = std::move(children)};
 }
 
-// One example of the library: its id, subject and the groups that list it.
-struct Example {
-  UINT id;
-  std::string_view subject;
-  std::vector<std::string_view> groups;
-};
-
-const std::vector<Example>& ExampleTable() {
-  static const std::vector<Example> table = {
-      {3600, "Two Controls: Meas Error", {"USA", "Meas Error"}},
-      {3604, "Two Controls: Additive Noise", {"USA", "Additive Noise"}},
-      {3608, "Two Controls: Deterministic", {"USA", "Deterministic"}},
-      {3612, "Forw Vars: Deter", {"Forward Variables", "Deterministic"}},
-      {3616, "Forw Vars: Stoch", {"Forward Variables", "Param Uncer"}},
-      {3620, "Global Warming OLF", {"Param Uncer", "Environment"}},
-      {3624, "Caution 10 Period", {"Param Uncer"}},
-      {3628, "Caution 3 Period", {"Param Uncer"}},
-      {3632, "One Control: Deterministic", {"USA", "Deterministic"}},
-      {3636, "One Control: Additive Noise", {"USA", "Additive Noise"}},
-      {3644, "One Control: Parameter Uncertainty", {"USA", "Param Uncer"}},
-      {3648, "Ch 7 OLF", {"Param Uncer"}},
-      {3652, "Ch 11 Meas Er", {"Param Uncer", "Meas Error"}},
-      {3656, "One Control: Meas Error", {"Meas Error"}},
-      {3660, "Save for College: Add Noise", {"Additive Noise", "Finance"}},
-      {3664, "3 Controls", {"USA", "Deterministic"}},
-      {3668, "QLP", {"USA", "Deterministic"}},
-      {3672, "OLF", {"USA", "Param Uncer"}},
-      {3676, "Monte Carlo", {"USA", "Param Uncer"}},
-      {3684,
-       "IS-LM Policy-to-Param 3 Per",
-       {"Forward Variables", "Policy-to-Parameter", "Meas Error", "Policy Effects on Parameters"}},
-      {3688,
-       "IS-LM Policy-to-Param 10 Per",
-       {"Forward Variables", "Policy-to-Parameter", "Meas Error", "Policy Effects on Parameters"}},
-      {3692, "IS-LM Forward Variable", {"Forward Variables", "Param Uncer"}},
-      {3696, "Model One", {"USA"}},
-      {3704, "Korea: 32 Uncer Params", {"Korea", "Meas Error"}},
-      {3708, "Korea: Liquidity Effect", {"Korea", "Forward Variables", "Param Uncer"}},
-      {3712, "Macro: India", {"India", "Meas Error"}},
-      {3716, "One Control", {"USA", "Deterministic"}},
-      {3720, "U.S. Model", {"USA", "Deterministic"}},
-      {3724, "U.S.-Japan", {"Japan", "USA", "Deterministic", "Multicountry"}},
-      {3728, "Constant Penalties", {"USA", "Deterministic"}},
-      {3732, "Time Var Penalties", {"USA", "Deterministic"}},
-      {3736, "Ecuador", {"Ecuador", "Forward Variables", "Param Uncer", "Income Distribution"}},
-      {3740, "Growth: India", {"India", "Deterministic", "Growth"}},
-      {3744, "IS-LM", {"Australia", "Deterministic"}},
-      {3756, "OLF: Argentina", {"Argentina", "Param Uncer"}},
-      {3760, "Forward Variables: Deterministic", {"USA", "Forward Variables", "Deterministic"}},
-      {3764, "Taiwan", {"Taiwan", "Income Distribution"}},
-      {3768, "Intellect Prop 18 Coef", {"Meas Error", "Intellect Prop Rights"}},
-      {3772, "Intellect Prop 6 Coef", {"Meas Error", "Intellect Prop Rights"}},
-      {3776, "India", {"India", "Meas Error"}},
-      {3780, "Simulation", {"USA", "Deterministic"}},
-      {3784, "Deter: RE", {"USA", "Forward Variables", "Deterministic"}},
-      {3788, "Student Fin: Deter", {"Finance"}},
-      {3792, "Stu Fin: OLF 1 Coef", {"Param Uncer"}},
-      {3796, "Stu Fin: OLF 5 Coef", {"Param Uncer"}},
-      {3800, "Mexico-US", {"Mexico", "Param Uncer", "Multicountry"}},
-      {3812, "Export to PELKPC", {"USA", "Param Uncer"}},
-      {3824, "Deterministic", {"USA", "Deterministic"}},
-      {3828, "Meas Error", {"USA", "Meas Error"}},
-      {3836, "OLF w/o Update", {"USA", "Param Uncer"}},
-  };
-  return table;
-}
-
-// A grouping popup: one popup per group, each listing the examples that name the group.
-MenuItemTemplate Grouping(std::string text, const std::vector<std::string_view>& groups) {
+// A grouping popup: one popup per group, each listing the examples whose `column` names it.
+MenuItemTemplate Grouping(std::string text, std::string_view ExampleEntry::*column,
+                          const std::vector<std::string_view>& groups) {
   Items popups;
   for (const std::string_view group : groups) {
     Items examples;
-    for (const Example& e : ExampleTable()) {
-      for (const std::string_view g : e.groups) {
-        if (g == group) examples.push_back(Item(std::string(e.subject), e.id));
-      }
+    for (const ExampleEntry& e : kExampleLibrary) {
+      if (InExampleGroup(e.*column, group)) examples.push_back(Item(std::string(e.subject), e.id));
     }
     popups.push_back(Popup(std::string(group), std::move(examples)));
   }
   return Popup(std::move(text), std::move(popups));
 }
 
+// The authors' popups in the order the table first names them.
+std::vector<std::string_view> Authors() {
+  std::vector<std::string_view> authors;
+  for (const ExampleEntry& e : kExampleLibrary) {
+    if (!e.author.empty() && std::ranges::find(authors, e.author) == authors.end())
+      authors.push_back(e.author);
+  }
+  return authors;
+}
+
 MenuItemTemplate ExamplesPopup() {
-  return Popup("Examples",
-               {
-                   // No author is named for the examples yet: an empty popup offers nothing.
-                   Popup("By Author", {}, MF_GRAYED),
-                   Grouping("By Country", {"Argentina", "Australia", "Ecuador", "India", "Japan",
-                                           "Korea", "Mexico", "Taiwan", "USA"}),
-                   Grouping("By Functional Form", {"Forward Variables", "Policy-to-Parameter"}),
-                   Grouping("By Stochastic Terms",
-                            {"Deterministic", "Additive Noise", "Param Uncer", "Meas Error"}),
-                   Grouping("By Subject", {"Environment", "Finance", "Growth",
-                                           "Income Distribution", "Intellect Prop Rights",
-                                           "Policy Effects on Parameters", "Multicountry"}),
-               });
+  return Popup(
+      "Examples",
+      {
+          Grouping("By Author", &ExampleEntry::author, Authors()),
+          Grouping("By Country", &ExampleEntry::country,
+                   {"Argentina", "Australia", "Ecuador", "India", "Japan", "Korea", "Mexico",
+                    "Taiwan", "USA"}),
+          Grouping("By Functional Form", &ExampleEntry::form,
+                   {"Forward Variables", "Policy-to-Parameter"}),
+          Grouping("By Stochastic Terms", &ExampleEntry::stochastic,
+                   {"Deterministic", "Additive Noise", "Param Uncer", "Meas Error"}),
+          Grouping("By Subject", &ExampleEntry::topic,
+                   {"Environment", "Finance", "Growth", "Income Distribution",
+                    "Intellect Prop Rights", "Policy Effects on Parameters", "Multicountry"}),
+      });
 }
 
 MenuItemTemplate FileMenu() {

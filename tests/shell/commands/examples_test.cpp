@@ -1,6 +1,7 @@
 // The example library: its table against the Examples popups of the menu, and the load of an
-// example from the current folder with the save question, the caption, the confirmation box,
-// Save asking for a name, and the explanation when the file is not there.
+// example from the current folder or, failing that, from the folders beside the program, with
+// the save question, the caption, the confirmation box, Save asking for a name, and the
+// explanation when the file is in neither.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -130,19 +131,29 @@ class ExamplesTest : public ShellTest {
     library_ = dir_ / "library";
     std::filesystem::create_directories(library_);
     std::filesystem::current_path(library_);
+    // No examples beside the program unless a test installs some.
+    installed_ = dir_ / "installed";
+    std::filesystem::create_directories(installed_);
+    SetInstalledExampleFolders(std::vector<std::string>{installed_.string()});
   }
   void TearDown() override {
+    SetInstalledExampleFolders(std::nullopt);
     std::filesystem::current_path(previous_);
     descriptionWindow = DescriptionWindowState{};
     ShellTest::TearDown();
   }
-  // A model file in the library folder, told apart from the shipped model by its description.
-  void WriteExample(std::string_view name) {
+  // A model file in the library folder (or another), told apart from the shipped model by its
+  // description.
+  void WriteExample(std::string_view name, std::string_view text = "A library example") {
+    WriteExampleIn(library_, name, text);
+  }
+  void WriteExampleIn(const std::filesystem::path& folder, std::string_view name,
+                      std::string_view text) {
     std::string bytes = ReadBytes(std::string(PELKI_EXAMPLES) + "/simple.plk");
     const std::size_t at = bytes.find("A small deterministic model");
     ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, 27, "A library example");
-    WriteBytes((library_ / name).string(), bytes);
+    bytes.replace(at, 27, text);
+    WriteBytes((folder / name).string(), bytes);
   }
   // The shipped model from the command line, changed in the edit control.
   HWND StartEdited() {
@@ -161,6 +172,7 @@ class ExamplesTest : public ShellTest {
 
   std::filesystem::path previous_;
   std::filesystem::path library_;
+  std::filesystem::path installed_;
   std::string model_;
 };
 
@@ -190,6 +202,17 @@ TEST_F(ExamplesTest, TheExamplesPopupsListEachExampleUnderItsGroups) {
   const HMENU examples = GetSubMenu(file, 0);
   ASSERT_EQ(GetMenuItemCount(examples), 5);
   EXPECT_EQ(GetMenuString(examples, 0, MF_BYPOSITION), "By Author");
+  // One author popup: the program's own collection, holding every example but 3660.
+  const HMENU authors = GetSubMenu(examples, 0);
+  EXPECT_FALSE(GrayedAt(examples, 0));
+  ASSERT_EQ(GetMenuItemCount(authors), 1);
+  EXPECT_EQ(GetMenuString(authors, 0, MF_BYPOSITION), "Pelki examples");
+  std::set<UINT> byAuthor;
+  const HMENU collection = GetSubMenu(authors, 0);
+  for (int i = 0; i < GetMenuItemCount(collection); ++i)
+    byAuthor.insert(GetMenuItemID(collection, i));
+  EXPECT_EQ(byAuthor.size(), 49u);
+  EXPECT_EQ(byAuthor.count(3660), 0u);
 
   std::set<UINT> listed;
   for (std::size_t g = 0; g < kGroupings.size(); ++g) {
@@ -345,6 +368,69 @@ TEST_F(ExamplesTest, ExamplesAreLookedForInTheFolderTheOpenDialogLastShowed) {
   EXPECT_TRUE(Choose(3600));
   EXPECT_TRUE(FromLibrary());
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - ex3600.plk");
+}
+
+TEST_F(ExamplesTest, TheCurrentFolderComesFirstThenTheFoldersBesideTheProgram) {
+  const HWND hwnd = Start();
+  const std::filesystem::path second = dir_ / "share";
+  std::filesystem::create_directories(second);
+  SetInstalledExampleFolders(std::vector<std::string>{installed_.string(), second.string()});
+  const auto loads = [](UINT id, std::string_view description) {
+    headless::ExpectBox([](const ShownBox& box) {
+      EXPECT_EQ(box.caption, "Model Loaded");
+      return IDOK;
+    });
+    EXPECT_TRUE(Choose(id));
+    EXPECT_TRUE(model.lpszDescription.starts_with(description)) << model.lpszDescription;
+  };
+  // Only the second installed folder has it.
+  WriteExampleIn(second, "ex3600.plk", "The second installed one");
+  loads(3600, "The second installed one");
+  // The first installed folder goes before the second.
+  WriteExampleIn(installed_, "ex3600.plk", "The first installed one");
+  loads(3600, "The first installed one");
+  // A file in the current folder wins over both; the caption names the bare file either way.
+  WriteExample("ex3600.plk", "The user's own one");
+  loads(3600, "The user's own one");
+  EXPECT_EQ(GetWindowText(hwnd), "Pelki - ex3600.plk");
+  // A folder of that name is no file: the installed one is read.
+  std::filesystem::remove(library_ / "ex3600.plk");
+  std::filesystem::create_directory(library_ / "ex3600.plk");
+  loads(3600, "The first installed one");
+}
+
+TEST_F(ExamplesTest, WithTheFileNowhereTheMessageNamesTheBareFile) {
+  Start();
+  WriteExampleIn(installed_, "ex3604.plk", "Another example");
+  headless::ExpectBox([](const ShownBox& box) {
+    EXPECT_TRUE(box.text.starts_with("Could not read file ex3600.plk! See User's Guide"));
+    return IDOK;
+  });
+  EXPECT_TRUE(Choose(3600));
+  EXPECT_EQ(mainWindow.bModelOpen, 0);
+  EXPECT_EQ(FindExampleFile("ex3600.plk"), "");
+  EXPECT_EQ(FindExampleFile("ex3604.plk"), (installed_ / "ex3604.plk").string());
+}
+
+TEST_F(ExamplesTest, TheFoldersBesideTheProgramAreItsOwnBuildAndInstalledOnes) {
+  SetInstalledExampleFolders(std::nullopt);
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::filesystem::path folder = program.parent_path();
+  EXPECT_THAT(InstalledExampleFolders(),
+              ::testing::ElementsAre((folder / "examples").string(),
+                                     (folder.parent_path() / "examples").string(),
+                                     (folder.parent_path() / "share/pelki/examples").string()));
+}
+
+TEST_F(ExamplesTest, TheBuildPutsTheExamplesWhereItsProgramLooksForThem) {
+  // build/app/pelki looks in build/app/../examples.
+  const std::filesystem::path beside = std::filesystem::path(PELKI_BINARY_DIR) / "examples";
+  for (const ExampleEntry& e : ExampleTable()) {
+    SCOPED_TRACE(e.fileName);
+    ASSERT_TRUE(std::filesystem::is_regular_file(beside / e.fileName));
+    EXPECT_TRUE(ReadBytes((beside / e.fileName).string()) ==
+                ReadBytes(std::string(PELKI_EXAMPLES) + "/" + std::string(e.fileName)));
+  }
 }
 
 TEST_F(ExamplesTest, OnlyTheLibrarysOwnNamesAreOpened) {
