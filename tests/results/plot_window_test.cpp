@@ -158,6 +158,8 @@ TEST_F(PlotWindowTest, FourSeriesTakeTheirPensAndLegendSlots) {
   solveState.iMethodSel = 2174;
   const RecordingCanvas canvas = DrawSingle();
   EXPECT_THAT(SeriesPens(canvas), ElementsAre(kRed, kBlueDash, kMagentaDashDot, kGreen));
+  // The desired path is HCFR's, the first method's, as Difference measures against.
+  EXPECT_THAT(SeriesSegments(canvas, kGreen), Contains(Line(D(0, 0), D(4000, 8000))));
   const std::vector<std::string> texts = TextsOf(canvas);
   const auto at = [](const char* text, POINT p) { return At(text, p.x, p.y); };
   EXPECT_THAT(texts, Contains(at("HCFR", D(700, -500))));
