@@ -251,7 +251,7 @@ bool WritePelkIthn(std::string& file, int np, const CellMatrix& cells) {
   for (int i = 0; i < np; ++i) {
     const std::array<std::string_view, 3> texts = {cells(i, 0).view(), cells(i, 1).view(),
                                                    cells(i, 2).view()};
-    Line(file, FieldRow(texts) + " ");
+    Line(file, SeparatedFieldRow(texts) + " ");
   }
   return true;
 }

@@ -1,7 +1,5 @@
 #include "model/export_qlp.h"
 
-#include <algorithm>
-#include <span>
 #include <vector>
 
 #include "matrix/numtext.h"
@@ -12,8 +10,6 @@
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kQlpRowIndent = 12;
-constexpr std::size_t kQlpFieldWidth = 13;
 
 std::string Flag(bool on) {
   return on ? "1" : "0";
@@ -51,22 +47,6 @@ CellMatrix InEveryPeriod(const CellMatrix& constant, int rows, int periods) {
   for (int i = 0; i < rows; ++i)
     for (int t = 0; t < periods; ++t) paths(i, t) = constant(i, 0);
   return paths;
-}
-
-// A field row in which no two texts touch: a text that fills its field, or runs past it, is
-// followed by one blank before the next text, which then starts that much later. Rows whose
-// texts fit their fields are the plain field rows.
-std::string SeparatedFieldRow(std::span<const std::string_view> texts) {
-  std::string row = FieldRow({});
-  std::size_t end = 0;
-  for (std::size_t k = 0; k < texts.size() && k < kRowFieldsPerBlock; ++k) {
-    const std::string_view text = WithoutLeadingBlanks(texts[k]).substr(0, TextCell::kLimit);
-    const std::size_t at = std::max(kQlpRowIndent + kQlpFieldWidth * k, k == 0 ? 0 : end + 1);
-    if (row.size() < at + text.size()) row.resize(at + text.size(), ' ');
-    row.replace(at, text.size(), text);
-    end = at + text.size();
-  }
-  return row;
 }
 
 bool WriteQlpMatrices(std::string& file) {

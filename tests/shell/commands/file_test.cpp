@@ -221,27 +221,32 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheChangesFlag) {
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - new.plk");
 }
 
-// A save into a read-only folder or onto a full disk names the file with its full path and,
-// on a second line, what the system said.
+// A save into a read-only folder, onto a full disk or through a file taken for a folder names
+// the file with its full path and, on a second line, what the system said.
 TEST_F(FileCommandsTest, AFailedSaveGivesTheSystemsReason) {
+  enum class Where { ReadOnly, Full, NotAFolder };
   struct Case {
     const char* what;
-    bool readOnly;
+    Where where;
     int error;
   };
   const bool root = geteuid() == 0;
   const std::vector<Case> cases = {
-      {"read-only folder", true, root ? EROFS : EACCES},
-      {"full disk", false, ENOSPC},
+      {"read-only folder", Where::ReadOnly, root ? EROFS : EACCES},
+      {"not a folder", Where::NotAFolder, ENOTDIR},
+      {"full disk", Where::Full, ENOSPC},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const HWND hwnd = StartEdited();
-    const std::string folder = PathOf(c.readOnly ? "readonly" : "full");
-    std::filesystem::create_directories(folder);
+    const std::string folder = PathOf("folder");
+    if (c.where == Where::NotAFolder)
+      WriteBytes(folder, "a file");
+    else
+      std::filesystem::create_directories(folder);
     const std::string target = folder + "/new.plk";
     const auto save = [&]() {
-      if (!c.readOnly) FillUp(folder);
+      if (c.where == Where::Full) FillUp(folder);
       std::string text = "no box";
       headless::ExpectFileDialog(target);
       headless::ExpectBox([&text](const ShownBox& box) {
@@ -252,14 +257,16 @@ TEST_F(FileCommandsTest, AFailedSaveGivesTheSystemsReason) {
       return text;
     };
     std::optional<std::string> text;
-    if (c.readOnly && !root) {
+    if (c.where == Where::NotAFolder) {
+      text = save();
+    } else if (c.where == Where::ReadOnly && !root) {
       // Permissions stop anyone but root.
       std::filesystem::permissions(
           folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
       text = save();
       std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     } else {
-      text = WithOwnMount(folder, c.readOnly, save);
+      text = WithOwnMount(folder, c.where == Where::ReadOnly, save);
     }
     if (!text) GTEST_SKIP() << "no file system of its own can be mounted here";
     EXPECT_EQ(*text, "Could not write file " + target + "\n" +
