@@ -13,6 +13,14 @@
 
 namespace {
 
+std::error_code lastWriteError;
+
+// Keeps errno as the reason of the failure and reports false.
+bool Failed() {
+  lastWriteError = std::error_code(errno, std::generic_category());
+  return false;
+}
+
 // The file the save really replaces: the target of a symbolic link, else the path itself.
 std::string ResolveTarget(const std::string& path) {
   struct stat st {};
@@ -43,7 +51,8 @@ bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = write(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written == 0) errno = ENOSPC;  // a device that takes nothing more is full
+    if (written <= 0) return Failed();
     content.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
@@ -52,20 +61,39 @@ bool WriteAll(int fd, std::string_view content) {
 }  // namespace
 
 bool WriteFileAtomically(std::string_view path, std::string_view content) {
-  if (path.empty()) return false;
+  if (path.empty()) {
+    errno = ENOENT;
+    return Failed();
+  }
   const std::string target = ResolveTarget(std::string(path));
   const std::string folder = FolderOf(target);
   std::string temp = folder + "/.pelki-save-XXXXXX";
   const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
+  if (fd < 0) return Failed();
+  bool ok = (fchmod(fd, ModeFor(target)) == 0 || Failed()) && WriteAll(fd, content) &&
+            (fsync(fd) == 0 || Failed());
+  ok = (close(fd) == 0 || Failed()) && ok;
   if (ok) {
     struct stat st {};
     // Never replace a folder (or anything else that is not a plain file) with the model.
-    ok = !(stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      ok = Failed();
+    }
   }
-  ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  ok = ok && (std::rename(temp.c_str(), target.c_str()) == 0 || Failed());
+  if (!ok) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  lastWriteError.clear();
+  return true;
+}
+
+std::error_code LastWriteError() {
+  return lastWriteError;
+}
+
+void ClearWriteError() {
+  lastWriteError.clear();
 }

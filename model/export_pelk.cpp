@@ -28,8 +28,9 @@ void Warn(std::string_view text) {
   MessageBox(HWND{}, text, kCaption, MB_OK);
 }
 
-// The one combination of forms PELKPC takes; a box says what is wrong with any other.
-bool FormsAccepted() {
+}  // namespace
+
+bool PelkFormsAccepted() {
   const ModelStore& s = model;
   struct Check {
     bool refused;
@@ -52,6 +53,8 @@ bool FormsAccepted() {
   }
   return true;
 }
+
+namespace {
 
 // The warnings about sizes; returns the observation count the file is written with.
 int WarnAboutSizes() {
@@ -111,7 +114,9 @@ void WriteSizesAndFlags(std::string& file, int ny) {
   L[4] = 1;
   L[5] = s.iRandomSource == 454 ? 1 : 0;
   L[6] = s.iOption452 == 453 ? 1 : 0;
-  L[10] = (s.iOption450 == 450 && !measurement) ? 1 : 0;
+  // A reader takes L10 = 0 for measurement error and then expects its blocks, which only a
+  // model at that level has; every other level is written as parameter uncertainty.
+  L[10] = measurement ? 0 : 1;
   for (int first : {1, 7}) {
     Line(file, "   " + Int(L[first]) + "   " + Int(L[first + 1]) + "    " + Int(L[first + 2]) +
                    "   " + Int(L[first + 3]) + "    " + Int(L[first + 4]) + "   " +
@@ -119,12 +124,18 @@ void WriteSizesAndFlags(std::string& file, int ny) {
   }
 }
 
+// A block the model's level does not hold, as the cleared cells ("0") of its shape, so the
+// file has every block a reader of its flags expects.
+const CellMatrix& HeldOr(const CellMatrix& cells, int rows, int cols, CellMatrix& cleared) {
+  if (cells.HasShape(rows, cols)) return cells;
+  cleared = CellMatrix(rows, cols);
+  return cleared;
+}
+
 bool WriteBlocks(std::string& file, const Observations& o, double t) {
   const ModelStore& s = model;
   const int n = s.n, m = s.m, l = s.l, np = s.np, ny = o.ny, T = s.nt, P = s.nPeriods;
-  const int level = s.iStochasticTerms;
-  const bool me = level == 1728;
-  const bool pu = level == 1724 || level == 1728;
+  const bool me = s.iStochasticTerms == 1728;
   const bool readIn = s.iRandomSource == 454;
   auto mat = [&file, t](int rows, int cols, const CellMatrix& cells) {
     return WritePelkSparseMatrix(file, rows, cols, cells, t);
@@ -132,6 +143,9 @@ bool WriteBlocks(std::string& file, const Observations& o, double t) {
   auto vec = [&file, t](int rows, const CellMatrix& cells) {
     return WritePelkSparseVector(file, rows, cells, t);
   };
+  // Below parameter uncertainty the model holds no TH0, SITT0 or ITHN (and below additive
+  // noise no Q or XSIS); a reader expects them all the same.
+  CellMatrix th0, sitt0, q, ithn, xsis;
   if (s.iSystemForm == 402 &&
       (!mat(n, n, s.lpszMatA) || !mat(n, m, s.lpszMatB) || !mat(n, l, s.lpszMatC)))
     return false;
@@ -148,18 +162,21 @@ bool WriteBlocks(std::string& file, const Observations& o, double t) {
   if (!vec(n, s.lpszMatW) || !vec(n, s.lpszMatWN) || !vec(m, s.lpszMatLAMBDA) ||
       !mat(l, T, s.lpszMatZT))
     return false;
-  // The initial state stands in the place of the constant desired state.
-  if (!mat(n, 1, s.lpszMatX0) || !WritePelkSparseXdest(file, n, P, s.lpszMatXDEST, t) ||
-      !mat(m, T, s.lpszMatUDEST))
+  // The desired state of period 0 stands in the place of the constant desired state, where a
+  // reader takes it back from.
+  if (!WritePelkSparseXdest0(file, n, P, s.lpszMatXDEST, t) ||
+      !WritePelkSparseXdest(file, n, P, s.lpszMatXDEST, t) || !mat(m, T, s.lpszMatUDEST))
     return false;
   if (me && !mat(ny, n, o.H)) return false;
   if (!mat(n, 1, s.lpszMatX0)) return false;
-  if (pu && !mat(np, 1, s.lpszMatTH0)) return false;
+  if (!mat(np, 1, HeldOr(s.lpszMatTH0, np, 1, th0))) return false;
   if (me && (!mat(n, n, s.lpszMatSIXX0) || !mat(np, n, s.lpszMatSITX0))) return false;
-  if (pu && (!mat(np, np, s.lpszMatSITT0) || !mat(n, n, s.lpszMatQ))) return false;
+  if (!mat(np, np, HeldOr(s.lpszMatSITT0, np, np, sitt0)) ||
+      !mat(n, n, HeldOr(s.lpszMatQ, n, n, q)))
+    return false;
   if (me && (!mat(ny, ny, o.R) || !mat(np, np, s.lpszMatGAM))) return false;
-  if (pu && !WritePelkIthn(file, np, s.lpszMatITHN)) return false;
-  if (readIn && pu && !mat(n, T, s.lpszMatXSIS)) return false;
+  if (!WritePelkIthn(file, np, HeldOr(s.lpszMatITHN, np, 3, ithn))) return false;
+  if (readIn && !mat(n, T, HeldOr(s.lpszMatXSIS, n, T, xsis))) return false;
   if (readIn && me &&
       (!mat(ny, T, o.ZETAS) || !mat(np, T, s.lpszMatETAS) || !mat(np, 1, s.lpszMatTH0DEV) ||
        !mat(n, 1, s.lpszMatX0DEV)))
@@ -222,18 +239,25 @@ bool WritePelkSparseXdest(std::string& file, int rows, int periods, const CellMa
   return true;
 }
 
+bool WritePelkSparseXdest0(std::string& file, int rows, int periods, const CellMatrix& cells,
+                           double threshold) {
+  if (!cells.HasShape(rows, periods) || periods < 1) return false;
+  WriteEntries(file, rows, 0, 0, cells, threshold, [](int, int) { return 1; });
+  return true;
+}
+
 bool WritePelkIthn(std::string& file, int np, const CellMatrix& cells) {
   if (!cells.HasShape(np, 3)) return false;
   for (int i = 0; i < np; ++i) {
     const std::array<std::string_view, 3> texts = {cells(i, 0).view(), cells(i, 1).view(),
                                                    cells(i, 2).view()};
-    Line(file, FieldRow(texts) + " ");
+    Line(file, SeparatedFieldRow(texts) + " ");
   }
   return true;
 }
 
 int ExportPelk(std::string_view path, double dZeroThreshold) {
-  if (!FormsAccepted()) return 0;
+  if (!PelkFormsAccepted()) return 0;
   Warn("Please check that Lambda, Q and R are nonsingular.  If singular PELKPC may have problems.");
   std::string file;
   Line(file, model.szModelName.view());

@@ -19,6 +19,10 @@ inline constexpr double kPelkZeroThreshold = 1e-6;
 // written.
 int ExportPelk(std::string_view path, double dZeroThreshold = kPelkZeroThreshold);
 
+// True when the model's forms are the ones PELKPC takes; otherwise shows the "Warning!" box
+// that names the first form it cannot take and returns false.
+bool PelkFormsAccepted();
+
 // The block writers: the count of nonzero cells (or " -99" when none), then one line per
 // nonzero cell in row-major order. The vector writer repeats the row as the column; the
 // desired-state writer takes periods 1..nt of an n x (nt + 1) matrix. False (nothing
@@ -28,5 +32,8 @@ bool WritePelkSparseMatrix(std::string& file, int rows, int cols, const CellMatr
 bool WritePelkSparseVector(std::string& file, int rows, const CellMatrix& cells, double threshold);
 bool WritePelkSparseXdest(std::string& file, int rows, int periods, const CellMatrix& cells,
                           double threshold);
+// Period 0 of the same matrix as an n x 1 block (the place of the constant desired state).
+bool WritePelkSparseXdest0(std::string& file, int rows, int periods, const CellMatrix& cells,
+                           double threshold);
 // One field row per parameter: kind, row and column.
 bool WritePelkIthn(std::string& file, int np, const CellMatrix& cells);

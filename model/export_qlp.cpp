@@ -29,14 +29,24 @@ void WriteQlpHeader(std::string& file) {
                  FormatInt("%d", s.l) + "   " + FormatInt("%d", s.nt) + "   0   1");
   Line(file, "  0  20   4   " + Flag(s.iForwardVars == 405) + "   5  10");
   Line(file, "PGC");
+  // A constant W is written with itself as the terminal weight (PGC(4) = 1 for both).
   Line(file, "  " + Flag(s.iSystemForm == 403) + "   0   " + Flag(s.iZForm == 411) + "   " +
-                 Flag(s.iWForm == 413) + "   " + Flag(s.iLambdaForm == 415));
+                 Flag(s.iWForm == 412 || s.iWForm == 413) + "   " + Flag(s.iLambdaForm == 415));
   Line(file, "  0   0   0   0   0");
   Line(file, "PC");
   Line(file, "  1   0   0   0   0");
   Line(file, "  0   0   1   0   0");
   Line(file, "  0   0   0   0   0");
   Line(file, "  0   0   1   0   0");
+}
+
+// A rows x 1 matrix repeated over `periods` columns; an absent matrix when it is not rows x 1.
+CellMatrix InEveryPeriod(const CellMatrix& constant, int rows, int periods) {
+  if (!constant.HasShape(rows, 1)) return {};
+  CellMatrix paths(rows, periods);
+  for (int i = 0; i < rows; ++i)
+    for (int t = 0; t < periods; ++t) paths(i, t) = constant(i, 0);
+  return paths;
 }
 
 bool WriteQlpMatrices(std::string& file) {
@@ -64,14 +74,16 @@ bool WriteQlpMatrices(std::string& file) {
       return false;
   }
   if ((s.iWForm == 412 || s.iWForm == 413) && !put("W", n, 1, s.lpszMatW)) return false;
+  if (s.iWForm == 412 && !put("WN", n, 1, s.lpszMatW)) return false;
   if (s.iWForm == 413 && !put("WN", n, 1, s.lpszMatWN)) return false;
   if (s.iWForm == 414 && !put("WT", n, P, s.lpszMatWT)) return false;
   if (s.iLambdaForm == 415 && !put("LAMBDA", m, 1, s.lpszMatLAMBDA)) return false;
   if (s.iLambdaForm == 416 && !put("LAMDAT", m, T, s.lpszMatLAMBDAT)) return false;
   if (!put("X0", n, 1, s.lpszMatX0)) return false;
-  if (s.iXdesForm == 417 && !put("XDES", n, 1, s.lpszMatXDES)) return false;
+  // The layout has time-varying desired paths only: a constant one stands in every period.
+  if (s.iXdesForm == 417 && !put("XDEST", n, P, InEveryPeriod(s.lpszMatXDES, n, P))) return false;
   if (s.iXdesForm == 418 && !put("XDEST", n, P, s.lpszMatXDEST)) return false;
-  if (s.iUdesForm == 420 && !put("UDES", m, 1, s.lpszMatUDES)) return false;
+  if (s.iUdesForm == 420 && !put("UDEST", m, T, InEveryPeriod(s.lpszMatUDES, m, T))) return false;
   if (s.iUdesForm == 421 && !put("UDEST", m, T, s.lpszMatUDEST)) return false;
   return true;
 }
@@ -87,7 +99,7 @@ bool WriteQlpMatrix(std::string& file, std::string_view label, int rows, int col
     for (int i = 0; i < rows; ++i) {
       std::vector<std::string_view> texts;
       for (int j = first; j < last; ++j) texts.push_back(cells(i, j).view());
-      Line(file, FieldRow(texts) + " ");
+      Line(file, SeparatedFieldRow(texts) + " ");
     }
   }
   return true;

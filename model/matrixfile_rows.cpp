@@ -1,5 +1,6 @@
 #include "model/matrixfile_rows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,19 @@ std::string FieldRow(std::span<const std::string_view> texts) {
     row.replace(at, text.size(), text);
     // The field's end mark blanks the character after its text, as a terminator there would.
     if (at + text.size() < kRowWidth) row[at + text.size()] = ' ';
+  }
+  return row;
+}
+
+std::string SeparatedFieldRow(std::span<const std::string_view> texts) {
+  std::string row(kRowWidth, ' ');
+  std::size_t end = 0;
+  for (std::size_t k = 0; k < texts.size() && k < kRowFieldsPerBlock; ++k) {
+    const std::string_view text = WithoutLeadingBlanks(texts[k]).substr(0, TextCell::kLimit);
+    const std::size_t at = std::max(kRowIndent + kFieldWidth * k, k == 0 ? 0 : end + 1);
+    if (row.size() < at + text.size()) row.resize(at + text.size(), ' ');
+    row.replace(at, text.size(), text);
+    end = at + text.size();
   }
   return row;
 }

@@ -13,6 +13,10 @@ inline constexpr int kRowFieldsPerBlock = 4;
 
 // One row of up to four fields.
 std::string FieldRow(std::span<const std::string_view> texts);
+// The same for a file that is read back: a text that fills its field, or runs past it, is
+// followed by one blank before the next text, which starts that much later, so no two values
+// ever touch. A row whose texts fit their fields is the plain field row.
+std::string SeparatedFieldRow(std::span<const std::string_view> texts);
 // The text without its leading blanks.
 std::string_view WithoutLeadingBlanks(std::string_view text);
 

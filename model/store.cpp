@@ -1,5 +1,7 @@
 #include "model/store.h"
 
+#include <algorithm>
+
 ModelStore model;
 
 namespace {
@@ -67,6 +69,20 @@ MethodResultSet ResultSetOf(int iMethod) {
   }
 }
 
+bool ResultsSolved(int iMethod) {
+  return iMethod >= 1 && iMethod <= 7 &&
+         model.bResultsSolved[static_cast<std::size_t>(iMethod)] == 1;
+}
+
+void MarkResultsSolved(int iMethod) {
+  if (iMethod >= 1 && iMethod <= 7) model.bResultsSolved[static_cast<std::size_t>(iMethod)] = 1;
+}
+
+void ForgetSolvedResults(int first) {
+  for (int method = std::max(first, 1); method <= 7; ++method)
+    model.bResultsSolved[static_cast<std::size_t>(method)] = 0;
+}
+
 int AllocVarNamesAndResults() {
   ModelStore& s = model;
   const int P = s.nPeriods;
@@ -98,6 +114,7 @@ int AllocVarNamesAndResults() {
     *r.thetas = mat2(1, s.np, 0, T + 1);
     *r.thetatrue = mat2(1, s.np, 0, T + 1);
   }
+  ForgetSolvedResults();
   s.lpszSpareCells = CellMatrix(5, 1);
   s.bVarNamesAllocated = 1;
   return 1;
@@ -183,6 +200,7 @@ int FreeVarNamesAndResults() {
     for (DoubleMatrix* path : {r.xs, r.us, r.xtws, r.utws, r.thetas, r.thetatrue})
       if (path) path->Release();
   }
+  ForgetSolvedResults();
   s.lpszSpareCells.Release();
   return 1;
 }

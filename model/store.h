@@ -4,6 +4,7 @@
 // a CellMatrix that exists exactly when the option codes call for it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -132,6 +133,9 @@ struct ModelStore {
   double dCriterionCeWo = 0.0;
   double dCriterionOlf = 0.0;
   double dCriterionOlfIn = 0.0;
+  // Which result sets a solve has filled since they were made for the present sizes, by
+  // MethodCode (entry 0 unused): the others hold zeros, not results.
+  std::array<CheckFlag, 8> bResultsSolved{};
 
   // Auxiliary tables.
   CellMatrix lpszOlfStates;             // n x P
@@ -174,6 +178,13 @@ struct MethodResultSet {
   double* dCriterion = nullptr;
 };
 MethodResultSet ResultSetOf(int iMethod);
+
+// Whether method iMethod's result set holds the paths of a solve of the model in the store.
+bool ResultsSolved(int iMethod);
+// A solve has just filled the result set of iMethod.
+void MarkResultsSolved(int iMethod);
+// The result sets of methods first..7 were made anew: none holds a solve any more.
+void ForgetSolvedResults(int first = 1);
 
 // Creates the lists, the description, the result sets, the result label tables and the spare
 // cells for the current sizes, replacing (and so releasing) what was there; sets

@@ -73,6 +73,21 @@ bool HasExtension(const fs::path& p) {
   return p.filename().string().find('.') != std::string::npos;
 }
 
+// The extension a name typed without one gets: that of the filter chosen when its first
+// pattern names one ("*.plk" gives "plk"), else the record's default (for All Files).
+std::string DefaultExtension(const OPENFILENAME& ofn, UINT filterIndex) {
+  if (filterIndex >= 1 && filterIndex <= ofn.filters.size()) {
+    const std::vector<std::string> patterns = FilterPatterns(ofn.filters[filterIndex - 1]);
+    if (!patterns.empty()) {
+      const std::string_view p = patterns.front();
+      if (p.starts_with("*.") && p.size() > 2 &&
+          p.find_first_of("*?[]./", 2) == std::string_view::npos)
+        return std::string(p.substr(2));
+    }
+  }
+  return ofn.lpstrDefExt;
+}
+
 // The questions belong to the dialog's owner; an owner that is gone would keep the box from
 // showing at all, and a question never answered Yes would keep the dialog open for good.
 HWND BoxOwner(const OPENFILENAME& ofn) {
@@ -130,11 +145,11 @@ bool RunFileDialog(OPENFILENAME& ofn, bool save) {
       return false;
     }
     fs::path chosen(Absolute(answer.path, shown));
+    if (answer.filterIndex != 0) request.filterIndex = answer.filterIndex;
     if (!ofn.lpstrDefExt.empty() && !HasExtension(chosen) && (save || !Exists(chosen))) {
-      chosen += "." + ofn.lpstrDefExt;
+      chosen += "." + DefaultExtension(ofn, request.filterIndex);
     }
     const std::string path = chosen.string();
-    if (answer.filterIndex != 0) request.filterIndex = answer.filterIndex;
     if (!Acceptable(ofn, request, path)) {
       request.directory = chosen.parent_path().string();
       request.fileName = chosen.filename().string();

@@ -48,7 +48,10 @@ struct OPENFILENAME {
   std::string lpstrInitialDir;
   std::string lpstrTitle;  // empty: "Open" or "Save As"
   UINT Flags = 0;
-  std::string lpstrDefExt;  // appended with its full stop to a name typed without extension
+  // Appended with its full stop to a name typed without extension when the chosen filter names
+  // none of its own (All Files); a filter such as "*.plk" gives its extension instead. Empty:
+  // names are taken as typed.
+  std::string lpstrDefExt;
 };
 
 // Show the dialog and return true when the user chose a file. On Cancel, or when the

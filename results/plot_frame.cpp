@@ -58,10 +58,15 @@ void DrawLegendEntry(Canvas& canvas, const LegendSlot& slot, const Pen& pen,
 PlotRange PlotValueRange(std::span<const DoubleVector> series, int count, int N) {
   PlotRange r;
   if (series.empty() || series[0].nh() < 0) return r;
-  r.ymin = r.ymax = series[0][0];
+  if (std::isfinite(series[0][0])) r.ymin = r.ymax = series[0][0];
   for (int k = 0; k < count && k < static_cast<int>(series.size()); ++k) {
     const DoubleVector& s = series[static_cast<std::size_t>(k)];
     for (int i = 0; i <= N && i <= s.nh(); ++i) {
+      if (!std::isfinite(s[i])) continue;
+      if (!r.finite) {
+        r.ymin = r.ymax = s[i];
+        r.finite = true;
+      }
       if (s[i] > r.ymax) r.ymax = s[i];
       if (s[i] < r.ymin) r.ymin = s[i];
     }
@@ -87,33 +92,50 @@ double PlotScaleFactor(const PlotRange& range) {
   return PlotScaleFactor((range.ymax + range.ymin) / 2);
 }
 
-std::vector<POINT> PlotPoints(const DoubleVector& s, int N, const PlotRange& range) {
-  std::vector<POINT> points;
+PlotPath PlotPoints(const DoubleVector& s, int N, const PlotRange& range) {
+  PlotPath points;
   if (N < 0) return points;
   points.reserve(static_cast<std::size_t>(N) + 1);
   const double spread = range.ymax - range.ymin;
   for (int i = 0; i <= N; ++i) {
     const int x = N > 0 ? Trunc(static_cast<double>(i) / N * kPlotLx) : 0;
     const double v = i <= s.nh() ? s[i] : 0.0;
+    if (!std::isfinite(v)) {
+      points.emplace_back();
+      continue;
+    }
     const int y = spread > 0.0 ? Trunc((v - range.ymin) / spread * kPlotLy) : 0;
-    points.push_back({x, y});
+    points.push_back(POINT{x, y});
   }
   return points;
 }
 
-void DrawPlotLine(Canvas& canvas, const Pen& pen, std::span<const POINT> points) {
-  if (points.empty()) return;
+void DrawPlotLine(Canvas& canvas, const Pen& pen, const PlotPath& points) {
   const Pen old = canvas.SelectPen(pen);
-  canvas.MoveTo(points[0]);
-  for (std::size_t i = 1; i < points.size(); ++i) canvas.LineTo(points[i]);
+  bool joined = false;
+  for (const std::optional<POINT>& p : points) {
+    if (!p) {
+      joined = false;
+      continue;
+    }
+    if (joined)
+      canvas.LineTo(*p);
+    else
+      canvas.MoveTo(*p);
+    joined = true;
+  }
   canvas.SelectPen(old);
+}
+
+std::string ScaleFactorText(double f) {
+  return FormatDouble(f >= 1e-3 ? "%7.3f" : "%.6f", f);
 }
 
 void DrawTimeAndCaption(Canvas& canvas, std::optional<std::string_view> acronym, double f) {
   PlotText(canvas, Trunc(0.8 * kPlotW), Trunc(0.045 * kPlotH), "Time");
   if (!acronym) return;
   PlotText(canvas, Trunc(-0.08 * kPlotW), Trunc(0.88 * kPlotH),
-           std::string(*acronym) + FormatDouble(" x %7.3f", f));
+           std::string(*acronym) + " x " + ScaleFactorText(f));
 }
 
 void DrawValueScale(Canvas& canvas, const PlotRange& r, double f) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,19 +40,27 @@ void DrawLegendEntry(Canvas& canvas, const LegendSlot& slot, const Pen& pen, std
 struct PlotRange {
   double ymin = 0.0;
   double ymax = 0.0;
+  bool finite = false;  // some drawn point is a finite number
 };
-// Starts at series[0][0] and widens over points 0..N of the first `count` series.
+// Widens over the finite points 0..N of the first `count` series, starting at the first of
+// them; with none the range is series[0][0] alone (0 when that is not finite either). A NaN or
+// an infinity has no place on the scale, so it never sets the range.
 PlotRange PlotValueRange(std::span<const DoubleVector> series, int count, int N);
 // The factor the value labels are multiplied by, from the middle of the range.
 double PlotScaleFactor(double mid);
 double PlotScaleFactor(const PlotRange& range);
 
-// The logical points 0..N of a series (none when N < 0). A flat range lies along the time
-// axis and a one-point axis at the value axis.
-std::vector<POINT> PlotPoints(const DoubleVector& s, int N, const PlotRange& range);
-// A line through the points with `pen`; the canvas keeps its pen.
-void DrawPlotLine(Canvas& canvas, const Pen& pen, std::span<const POINT> points);
+// The logical points 0..N of a series (none when N < 0); a point whose value is not finite is
+// empty. A flat range lies along the time axis and a one-point axis at the value axis.
+using PlotPath = std::vector<std::optional<POINT>>;
+PlotPath PlotPoints(const DoubleVector& s, int N, const PlotRange& range);
+// A line through the points with `pen`, broken where a point is empty; the canvas keeps its
+// pen.
+void DrawPlotLine(Canvas& canvas, const Pen& pen, const PlotPath& points);
 
+// The factor as the scale caption prints it: three decimals, or six for the 1e-6 band, which
+// three would print as 0.000.
+std::string ScaleFactorText(double f);
 // "Time" and the scale caption (the acronym, when the variable has one, and the factor).
 void DrawTimeAndCaption(Canvas& canvas, std::optional<std::string_view> acronym, double f);
 // The five value labels and the three value ticks.

@@ -162,6 +162,14 @@ bool DrawPlotScenarios(Canvas& canvas, int cx, int cy) {
   const std::optional<ScenarioRows> rows = index >= 0 ? RowsOf(var) : std::nullopt;
   // A variable the store has no row for is drawn as the frame alone.
   const int c = index < 0 || rows ? ChosenScenarioCount() : 0;
+  const bool controls = plotState.iScenVarKind == kControls;
+  const int N = controls ? model.nPeriods - 2 : model.nPeriods - 1;
+  PlotSeries s = MakePlotSeries();
+  const std::vector<Pen> pens =
+      index >= 0 && rows ? FillScenarioSeries(*rows, var, c, s) : std::vector<Pen>{};
+  const PlotRange range = PlotValueRange(s, static_cast<int>(pens.size()), N);
+  // Paths without a single number to show are no series.
+  if (!pens.empty() && !range.finite) return false;
 
   SetPlotMapping(canvas, cx, cy);
   DrawPlotAxes(canvas);
@@ -169,7 +177,6 @@ bool DrawPlotScenarios(Canvas& canvas, int cx, int cy) {
   if (index < 0) return false;
 
   const bool states = plotState.iScenVarKind == kStates;
-  const bool controls = plotState.iScenVarKind == kControls;
   std::optional<std::string_view> name, acronym;
   if (states)
     name = Entry(model.lpszStateNames, index), acronym = Entry(model.lpszStateAcronyms, index);
@@ -178,10 +185,6 @@ bool DrawPlotScenarios(Canvas& canvas, int cx, int cy) {
   if (name)
     PlotText(canvas, static_cast<int>(0.25 * kPlotW), static_cast<int>(0.88 * kPlotH), *name);
 
-  PlotSeries s = MakePlotSeries();
-  const std::vector<Pen> pens = rows ? FillScenarioSeries(*rows, var, c, s) : std::vector<Pen>{};
-  const int N = controls ? model.nPeriods - 2 : model.nPeriods - 1;
-  const PlotRange range = PlotValueRange(s, static_cast<int>(pens.size()), N);
   const double f = PlotScaleFactor(range);
   DrawTimeAndCaption(canvas, acronym, f);
   for (std::size_t k = 0; k < pens.size(); ++k)

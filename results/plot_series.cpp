@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kStates = 2150;
 constexpr int kControls = 2151;
-constexpr int kPlotOptAndDes = 2101;
-constexpr int kHcfrCeOlf = 2174;
 constexpr int kFirstCompareMethod = iMethodHcfr;
 
 // The methods of the plot selection in iMethodSel, in series order; empty for any other value.
@@ -62,20 +60,19 @@ const DoubleMatrix* VariablePath(int method, bool desired) {
   }
 }
 
-// The method whose desired path a variable plot uses: the first of the selection, except that
-// HCFR-CE-OLF shows CE's beside the paths.
-int DesiredMethod(std::span<const int> methods, int pathKind) {
-  if (solveState.iMethodSel == kHcfrCeOlf && pathKind == kPlotOptAndDes) return methods[1];
+// The method whose desired path a variable plot uses: the first of the selection, the one
+// every Difference measures against too.
+int DesiredMethod(std::span<const int> methods) {
   return methods[0];
 }
 
 // The variable kinds 2100 .. 2102: paths, optionally minus the desired path, optionally with
 // the desired path as the last series.
-int BuildVariableSeries(int var, int& count, PlotSeries& s, int pathKind, int singleLabel,
-                        bool subtract, bool addDesired) {
+int BuildVariableSeries(int var, int& count, PlotSeries& s, int singleLabel, bool subtract,
+                        bool addDesired) {
   const std::span<const int> methods = SelectedMethods();
   if (methods.empty()) return 1;
-  const DoubleMatrix* desired = VariablePath(DesiredMethod(methods, pathKind), true);
+  const DoubleMatrix* desired = VariablePath(DesiredMethod(methods), true);
   const int k = static_cast<int>(methods.size());
   for (int j = 0; j < k; ++j) {
     SetLegend(j, k == 1 ? lpszPlotSeriesLabels[static_cast<std::size_t>(singleLabel)]
@@ -141,13 +138,13 @@ PlotSeries MakePlotSeries() {
 }
 
 int BuildSeriesOptimum(int var, int& count, PlotSeries& s) {
-  return BuildVariableSeries(var, count, s, 2100, 0, false, false);
+  return BuildVariableSeries(var, count, s, 0, false, false);
 }
 int BuildSeriesOptAndDes(int var, int& count, PlotSeries& s) {
-  return BuildVariableSeries(var, count, s, 2101, 0, false, true);
+  return BuildVariableSeries(var, count, s, 0, false, true);
 }
 int BuildSeriesDifference(int var, int& count, PlotSeries& s) {
-  return BuildVariableSeries(var, count, s, 2102, 2, true, false);
+  return BuildVariableSeries(var, count, s, 2, true, false);
 }
 int BuildSeriesEstimated(int var, int& count, PlotSeries& s) {
   return BuildParameterSeries(var, count, s, ParamPaths::Estimated);

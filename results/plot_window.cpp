@@ -26,6 +26,8 @@ constexpr LONG_PTR kWarned = 1;
 constexpr int kStates = 2150;
 constexpr int kControls = 2151;
 constexpr int kParameters = 2152;
+constexpr int kFirstParameterPathKind = 2103;
+constexpr int kLastParameterPathKind = 2105;
 
 // Pens of series 1..6, for the line and the legend sample.
 constexpr std::array<Pen, 6> kSeriesPens = {{
@@ -48,8 +50,30 @@ WNDCLASS PlotClassOf(HINSTANCE hInstance, std::string_view name, WNDPROC proc) {
   return wc;
 }
 
+// The list the plotted variable comes from: the parameters for the parameter path kinds
+// (whatever the variable kind says), else the list of the variable kind.
+int PlotListKind() {
+  const int kind = plotState.iPlotPathKind;
+  return kind >= kFirstParameterPathKind && kind <= kLastParameterPathKind ? kParameters
+                                                                           : plotState.iPlotVarKind;
+}
+
+// The number of entries of that list.
+int PlotListSize() {
+  switch (PlotListKind()) {
+    case kStates:
+      return model.n;
+    case kControls:
+      return model.m;
+    case kParameters:
+      return model.np;
+    default:
+      return 0;
+  }
+}
+
 std::optional<std::string_view> VariableName(int index) {
-  switch (plotState.iPlotVarKind) {
+  switch (PlotListKind()) {
     case kStates:
       return Entry(model.lpszStateNames, index);
     case kControls:
@@ -62,7 +86,7 @@ std::optional<std::string_view> VariableName(int index) {
 }
 
 std::optional<std::string_view> VariableAcronym(int index) {
-  switch (plotState.iPlotVarKind) {
+  switch (PlotListKind()) {
     case kStates:
       return Entry(model.lpszStateAcronyms, index);
     case kControls:
@@ -131,14 +155,18 @@ LRESULT PlotWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return PlotWindowMessage(hwnd, message, wParam, lParam, PaintPlotSingleRun);
 }
 
-void DrawPlotSingleRun(Canvas& canvas, int cx, int cy) {
+bool DrawPlotSingleRun(Canvas& canvas, int cx, int cy) {
   const int index = plotState.iPlotSeries;
+  if (index < 0 || index >= PlotListSize()) return false;
   const int var = index + 1;
   PlotSeries s = MakePlotSeries();
   int count = 0;
-  const int N = plotState.iPlotVarKind == kControls ? model.nPeriods - 2 : model.nPeriods - 1;
+  const int N = PlotListKind() == kControls ? model.nPeriods - 2 : model.nPeriods - 1;
   BuildPlotSeries(var, count, s);
   count = std::min(count, static_cast<int>(s.size()));
+  const PlotRange range = PlotValueRange(s, count, N);
+  // Paths without a single number to show are no series.
+  if (count > 0 && !range.finite) return false;
 
   SetPlotMapping(canvas, cx, cy);
   DrawPlotAxes(canvas);
@@ -151,7 +179,6 @@ void DrawPlotSingleRun(Canvas& canvas, int cx, int cy) {
   if (const auto name = VariableName(index))
     PlotText(canvas, static_cast<int>(0.25 * kPlotW), static_cast<int>(0.88 * kPlotH), *name);
 
-  const PlotRange range = PlotValueRange(s, count, N);
   const double f = PlotScaleFactor(range);
   DrawTimeAndCaption(canvas, VariableAcronym(index), f);
   for (int k = 0; k < count; ++k) {
@@ -160,19 +187,17 @@ void DrawPlotSingleRun(Canvas& canvas, int cx, int cy) {
   }
   DrawValueScale(canvas, range, f);
   DrawTimeAxis(canvas, N);
+  return true;
 }
 
 int PaintPlotSingleRun(HWND hwnd) {
   PAINTSTRUCT ps;
   Canvas* canvas = BeginPaint(hwnd, &ps);
-  if (plotState.iPlotSeries < 0) {
-    WarnNoSeriesOnce(hwnd);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
   RECT client;
   GetClientRect(hwnd, &client);
-  if (canvas != nullptr) DrawPlotSingleRun(*canvas, client.right, client.bottom);
+  bool drawn = plotState.iPlotSeries >= 0;
+  if (canvas != nullptr) drawn = DrawPlotSingleRun(*canvas, client.right, client.bottom);
+  if (!drawn) WarnNoSeriesOnce(hwnd);
   EndPaint(hwnd, &ps);
-  return 1;
+  return drawn ? 1 : 0;
 }

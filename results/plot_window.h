@@ -19,11 +19,12 @@ BOOL RegisterPlotClasses(HINSTANCE hInstance);
 int CreatePlotWin();
 LRESULT PlotWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// WM_PAINT of the window: 1 after drawing, 0 when no variable is selected (the warning box
+// WM_PAINT of the window: 1 after drawing, 0 when there is no series to show (the warning box
 // comes once per window, not at every uncovering).
 int PaintPlotSingleRun(HWND hwnd);
-// The drawing itself on a cx x cy client (iPlotSeries must not be negative).
-void DrawPlotSingleRun(Canvas& canvas, int cx, int cy);
+// The drawing itself on a cx x cy client. False, with nothing drawn, when no variable is
+// selected, the variable lies beyond its list, or the paths to draw hold no finite value.
+bool DrawPlotSingleRun(Canvas& canvas, int cx, int cy);
 
 // A hidden plot popup of `className`: captioned, sizable, with both scroll bars, no owner.
 HWND CreatePlotPopup(std::string_view className, std::string_view title);

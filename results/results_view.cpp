@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "matrix/debugprint.h"
+#include "matrix/numtext.h"
 #include "model/store.h"
 #include "platform/metrics.h"
 #include "platform/window.h"
@@ -28,8 +29,10 @@ std::vector<std::string> CopyLabels(const List& list, int count) {
   return out;
 }
 
-MethodPaths CopyPaths(const MethodResultSet& set) {
+MethodPaths CopyPaths(int method) {
+  const MethodResultSet set = ResultSetOf(method);
   MethodPaths paths;
+  paths.solved = ResultsSolved(method);
   if (set.xs) paths.xs = *set.xs;
   if (set.us) paths.us = *set.us;
   if (set.thetas) paths.thetas = *set.thetas;
@@ -117,6 +120,33 @@ void RuleExtents(const ResultsView& v, int& h, int& vert) {
   }
 }
 
+// The widest text of the body's columns in the font in use: every number of the shown paths
+// and criteria in the view's format, and the mark of a method not solved.
+int WidestEntry(const ResultsView& v) {
+  const std::unique_ptr<Canvas> measure = CreateOffscreenCanvas({1, 1});
+  int widest = 0;
+  const auto width = [&](std::string_view text) {
+    widest = std::max(widest, static_cast<int>(measure->GetTextExtent(text).cx));
+  };
+  const auto numbers = [&](const DoubleMatrix& M) {
+    for (int i = M.nrl(); i <= M.nrh(); ++i)
+      for (int t = M.ncl(); t <= M.nch(); ++t) width(FormatDouble(v.lpszNumberFormat, M[i][t]));
+  };
+  for (const MethodPaths& mp : v.methods) {
+    if (!mp.solved) {
+      width(kNotSolved);
+      continue;
+    }
+    for (const DoubleMatrix* M : {&mp.xs, &mp.us, &mp.thetas, &mp.thetatrue}) numbers(*M);
+    width(FormatDouble(v.lpszNumberFormat, mp.dCriterion));
+  }
+  if (v.bShowDesired == 1) {
+    numbers(v.xtws);
+    numbers(v.utws);
+  }
+  return widest;
+}
+
 std::map<HWND, std::unique_ptr<ResultsView>>& Views() {
   static std::map<HWND, std::unique_ptr<ResultsView>> views;
   return views;
@@ -145,8 +175,7 @@ ResultsView TakeResultsView() {
   v.paramAcronyms = CopyLabels(model.lpszParamAcronyms, v.nResParams);
   v.periodLabels = CopyLabels(model.lpszPeriodLabels, v.nResLastPeriod + 1);
   if (const SelectionRow* row = FindDisplaySelection(v.iMethodSel)) {
-    for (int j = 0; j < row->count; ++j)
-      v.methods.push_back(CopyPaths(ResultSetOf(row->methods[j])));
+    for (int j = 0; j < row->count; ++j) v.methods.push_back(CopyPaths(row->methods[j]));
     const MethodResultSet first = ResultSetOf(row->methods[0]);
     if (first.xtws) v.xtws = *first.xtws;
     if (first.utws) v.utws = *first.utws;
@@ -162,7 +191,8 @@ void MeasureResultsView(ResultsView& v) {
   v.cyCanvas = GetSystemMetrics(SM_CYSCREEN);
   v.cxChar = metrics.cxChar;
   v.cyLine = metrics.cyChar;
-  v.cxColumn = v.nNumberWidth * v.cxChar;
+  // A column is as wide as its widest entry, so no number runs into the next.
+  v.cxColumn = std::max(v.nNumberWidth * v.cxChar, WidestEntry(v));
 
   // How far the body and the captions really reach, with nothing scrolled.
   const int xCaption = v.xCaptionOffset, yCaption = v.yCaptionOffset;

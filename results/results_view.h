@@ -7,17 +7,23 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "matrix/arrays.h"
 #include "platform/canvas.h"
 #include "platform/types.h"
 
-// One method of the selection: its paths and its last criterion value.
+// One method of the selection: its paths and its last criterion value, and whether a solve of
+// the model in the store filled them (else they are the zeros of the allocation).
 struct MethodPaths {
   DoubleMatrix xs, us, thetas, thetatrue;
   double dCriterion = 0.0;
+  bool solved = false;
 };
+
+// What the table shows in the place of a method's numbers when it has not been solved.
+inline constexpr std::string_view kNotSolved = " not solved";
 
 struct ResultsView {
   // Selection (a display id, or 0 / a plot id, which draw no body) and what derives from it.

@@ -24,6 +24,14 @@ class TableWriter {
     if (i < M.nrl() || i > M.nrh() || t < M.ncl() || t > M.nch()) return;
     canvas_.TextOut({x, y}, FormatDouble(view_.lpszNumberFormat, M[i][t]));
   }
+  // The same for a path of method mp: a method not solved has no numbers, so the first entry
+  // of each of its columns (or lines) says so and the rest stay empty.
+  void Value(int x, int y, const MethodPaths& mp, const DoubleMatrix& M, int i, int t, bool first) {
+    if (mp.solved)
+      Value(x, y, M, i, t);
+    else if (first)
+      Text(x, y, kNotSolved);
+  }
   void Number(int x, int y, double value) {
     canvas_.TextOut({x, y}, FormatDouble(view_.lpszNumberFormat, value));
   }
@@ -63,8 +71,11 @@ int DrawCriterionLines(const Painter& pt, TableWriter& out, int x0, int y) {
   for (int j = 0; j < pt.K(); ++j) {
     const std::string name(pt.Name(j));
     out.Text(x0, y, "  Criterion " + name + " =");
-    out.Number(x0 + kCriterionValueChars * v.cxChar, y,
-               pt.methods[static_cast<std::size_t>(j)].dCriterion);
+    const MethodPaths& mp = pt.methods[static_cast<std::size_t>(j)];
+    if (mp.solved)
+      out.Number(x0 + kCriterionValueChars * v.cxChar, y, mp.dCriterion);
+    else
+      out.Text(x0 + kCriterionValueChars * v.cxChar, y, kNotSolved);
     last = y;
     y += v.cyLine;
   }
@@ -81,11 +92,12 @@ int DrawRowsPathBlock(const Painter& pt, TableWriter& out, int xStart, int y, in
     int x = xStart;
     for (int i = 1; i <= vars; ++i) {
       for (const MethodPaths& mp : pt.methods) {
-        out.Value(x, y, mp.*path, i, t);
+        out.Value(x, y, mp, mp.*path, i, t, t == 0);
         x += v.cxColumn;
       }
       if (pt.d()) {
-        out.Value(x, y, desired, i, t);
+        // The desired paths are the first method's.
+        out.Value(x, y, pt.methods[0], desired, i, t, t == 0);
         x += v.cxColumn;
       }
     }
@@ -115,10 +127,10 @@ void DrawRows(const Painter& pt, Canvas& canvas, int hOffset, int vOffset) {
     int x = xp;
     for (int i = 1; i <= v.nResParams; ++i) {
       for (const MethodPaths& mp : pt.methods) {
-        out.Value(x, y, mp.thetas, i, t);
+        out.Value(x, y, mp, mp.thetas, i, t, t == 0);
         x += v.cxColumn;
         if (pt.policyMoves()) {
-          out.Value(x, y, mp.thetatrue, i, t);
+          out.Value(x, y, mp, mp.thetatrue, i, t, t == 0);
           x += v.cxColumn;
         }
       }
@@ -133,7 +145,7 @@ void DrawRows(const Painter& pt, Canvas& canvas, int hOffset, int vOffset) {
   for (int i = 1; i <= v.nResParams; ++i) {
     for (const MethodPaths& mp : pt.methods) {
       x += v.cxColumn;
-      out.Value(x, y, mp.thetatrue, i, 0);
+      out.Value(x, y, mp, mp.thetatrue, i, 0, true);
     }
   }
 }
@@ -148,9 +160,11 @@ int DrawColsPathBlock(const Painter& pt, TableWriter& out, int x0, int y, int va
   for (int i = 1; i <= vars; ++i) {
     for (int t = 0; t <= lastPeriod; ++t) {
       const int x = x0 + t * v.cxColumn;
-      for (int j = 0; j < K; ++j)
-        out.Value(x, y + j * v.cyLine, pt.methods[static_cast<std::size_t>(j)].*path, i, t);
-      if (pt.d()) out.Value(x, y + K * v.cyLine, desired, i, t);
+      for (int j = 0; j < K; ++j) {
+        const MethodPaths& mp = pt.methods[static_cast<std::size_t>(j)];
+        out.Value(x, y + j * v.cyLine, mp, mp.*path, i, t, t == 0);
+      }
+      if (pt.d()) out.Value(x, y + K * v.cyLine, pt.methods[0], desired, i, t, t == 0);
     }
     y += BlankAfter(i - 1, v.cyLine) + linesPerVar * v.cyLine;
   }
@@ -183,18 +197,20 @@ void DrawCols(const Painter& pt, Canvas& canvas, int hOffset, int vOffset) {
       for (int j = 0; j < K; ++j) {
         const MethodPaths& mp = pt.methods[static_cast<std::size_t>(j)];
         if (pt.policyFixed()) {
-          out.Value(x, y + j * v.cyLine, mp.thetas, i, t);
+          out.Value(x, y + j * v.cyLine, mp, mp.thetas, i, t, t == 0);
         } else if (pt.policyMoves()) {
-          out.Value(x, y + 3 * j * v.cyLine, mp.thetas, i, t);
-          out.Value(x, y + (3 * j + 1) * v.cyLine, mp.thetatrue, i, t);
+          out.Value(x, y + 3 * j * v.cyLine, mp, mp.thetas, i, t, t == 0);
+          out.Value(x, y + (3 * j + 1) * v.cyLine, mp, mp.thetatrue, i, t, t == 0);
         }
       }
     }
     if (pt.policyFixed()) {
       const int x = x0 + (T + 1) * v.cxColumn;
       if (i == 1) out.Text(x, y - v.cyLine, "True Value");
-      for (int j = 0; j < K; ++j)
-        out.Value(x, y + j * v.cyLine, pt.methods[static_cast<std::size_t>(j)].thetatrue, i, 0);
+      for (int j = 0; j < K; ++j) {
+        const MethodPaths& mp = pt.methods[static_cast<std::size_t>(j)];
+        out.Value(x, y + j * v.cyLine, mp, mp.thetatrue, i, 0, true);
+      }
     }
     y += BlankAfter(i - 1, v.cyLine) + linesPerParam * v.cyLine;
   }

@@ -49,6 +49,9 @@ void SetTitle(HWND hwnd, std::string_view title);
 void ShowFileMessage(HWND hwnd, std::string_view format, std::string_view name);
 // The same with "(untitled)" in place of the name.
 void ShowFileMessage(HWND hwnd, std::string_view format);
+// "Could not write file <path>" with the full path and, on a second line, the system's reason
+// for the last failed write, when it gave one (a write started after ClearWriteError).
+void ShowWriteFailure(HWND hwnd, std::string_view path);
 // "Save current changes in <title>?"; Yes saves first (File Save), and a save that fails or
 // is cancelled turns the answer into IDCANCEL. Returns IDYES, IDNO or IDCANCEL.
 int AskSaveChanges(HWND hwnd, std::string_view title);

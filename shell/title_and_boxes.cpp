@@ -1,6 +1,7 @@
 // The caption, the file messages and the save question of the main window.
 #include <string>
 
+#include "model/atomicfile.h"
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "shell/commands/ids.h"
@@ -30,6 +31,12 @@ void ShowFileMessage(HWND hwnd, std::string_view format, std::string_view name) 
 
 void ShowFileMessage(HWND hwnd, std::string_view format) {
   ShowFileMessage(hwnd, format, kUntitled);
+}
+
+void ShowWriteFailure(HWND hwnd, std::string_view path) {
+  std::string text = Fill("Could not write file %s", path);
+  if (const std::error_code why = LastWriteError()) text += "\n" + why.message();
+  MessageBox(hwnd, text, szAppName, MB_ICONEXCLAMATION);
 }
 
 int AskSaveChanges(HWND hwnd, std::string_view title) {

@@ -1,10 +1,12 @@
 #include "shell/commands/file.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
+#include "model/atomicfile.h"
 #include "model/filedialogs.h"
 #include "model/modelfile.h"
 #include "model/store.h"
@@ -104,17 +106,31 @@ void FileOpen(HWND hwnd) {
 
 LRESULT WriteCurrentModel(HWND hwnd) {
   MainWindowState& w = mainWindow;
+  ClearWriteError();
   if (WriteModelFile(w.szFileName) == 0) {
-    ShowFileMessage(hwnd, "Could not write file %s", w.szFileTitle);
+    ShowWriteFailure(hwnd, w.szFileName);
     return 0;
   }
   w.bNeedSave = 0;
   return 1;
 }
 
+// The name Save As proposes: the model's own file, or for a model read from a side format
+// or an example the same name as a model file, so that one Return never writes the model over
+// the file it came from.
+std::string ProposedModelName() {
+  const MainWindowState& w = mainWindow;
+  if (w.bSaveNeedsName != 1 || w.szFileName.empty()) return w.szFileName;
+  return std::filesystem::path(w.szFileName).replace_extension(".plk").string();
+}
+
 LRESULT FileSaveAs(HWND hwnd) {
   MainWindowState& w = mainWindow;
-  if (!GetModelSaveFileName(hwnd, w.szFileName, w.szFileTitle)) return 0;
+  std::string path = ProposedModelName();
+  std::string title = w.szFileTitle;
+  if (!GetModelSaveFileName(hwnd, path, title)) return 0;
+  w.szFileName = std::move(path);
+  w.szFileTitle = std::move(title);
   w.bSaveNeedsName = 0;
   SetTitle(hwnd, w.szFileTitle);
   return WriteCurrentModel(hwnd);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/atomicfile.h"
 #include "model/export_pelk.h"
 #include "model/export_qlp.h"
 #include "model/filedialogs.h"
@@ -21,27 +22,26 @@ namespace {
 using ImportRoutine = int (*)(HWND, std::string_view, std::string_view);
 
 // The save question, the file, the debug file, then the import into a new model named after
-// the imported file.
+// the imported file. A failed import changes nothing: the model, its name and the caption
+// stay as they were.
 void ImportSideFormat(HWND hwnd, ImportRoutine import) {
   MainWindowState& w = mainWindow;
   if (!AskSaveQuestion(hwnd)) return;
-  // Chosen into copies: the model keeps its name until the import runs, so a command that
-  // ends here leaves Save writing the model where it did, never over the chosen file.
+  // Chosen into copies: the model keeps its name until the import has read the file, so a
+  // command that ends early leaves Save writing the model where it did, never over the file.
   std::string path = w.szFileName;
   std::string title = w.szFileTitle;
   if (!GetModelOpenFileName(hwnd, path, title)) return;
   if (DebugFilePrompt(hwnd) == 0) return;
+  CloseEditingWindows();
+  if (import(hwnd, path, w.szDebugFile) == 0) {
+    ShowFileMessage(hwnd, "Could not read file %s!", title);
+    return;
+  }
   w.szFileName = std::move(path);
   w.szFileTitle = std::move(title);
-  CloseEditingWindows();
-  if (import(hwnd, w.szFileName, w.szDebugFile) == 0) {
-    ShowFileMessage(hwnd, "Could not read file %s!", w.szFileTitle);
-    w.szFileName.clear();
-    w.szFileTitle.clear();
-  } else {
-    // Save then asks for a name, so the model format never overwrites the imported file.
-    MarkModelFromForeignFile();
-  }
+  // Save then asks for a name, so the model format never overwrites the imported file.
+  MarkModelFromForeignFile();
   SetTitle(hwnd, w.szFileTitle);
   w.bNeedSave = 0;
 }
@@ -49,16 +49,19 @@ void ImportSideFormat(HWND hwnd, ImportRoutine import) {
 void ExportQlpCommand(HWND hwnd) {
   ExportFileState& f = exportFiles;
   if (!GetQlpSaveFileName(hwnd, f.szQlpExportFile, f.szQlpExportTitle)) return;
-  if (ExportQlp(f.szQlpExportFile) == 0)
-    ShowFileMessage(hwnd, "Could not write file %s", f.szQlpExportTitle);
+  ClearWriteError();
+  if (ExportQlp(f.szQlpExportFile) == 0) ShowWriteFailure(hwnd, f.szQlpExportFile);
 }
 
 void ExportPelkCommand(HWND hwnd) {
   ExportFileState& f = exportFiles;
   if (!GetPelkSaveFileName(hwnd, f.szPelkExportFile, f.szPelkExportTitle)) return;
+  // A model PELKPC cannot take gets its refusal alone: nothing failed to be written.
+  if (!PelkFormsAccepted()) return;
   const int observationsBefore = model.nSizeObservations;
+  ClearWriteError();
   if (ExportPelk(f.szPelkExportFile, settings.dZeroThreshold) == 0)
-    ShowFileMessage(hwnd, "Could not write file %s", f.szPelkExportTitle);
+    ShowWriteFailure(hwnd, f.szPelkExportFile);
   // A model without observation variables leaves the export with one per state: a change
   // the save question must protect.
   if (model.nSizeObservations != observationsBefore) MarkModelChanged();

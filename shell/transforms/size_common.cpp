@@ -25,6 +25,7 @@ void RecreateStatePaths() {
     *r.xs = mat2(1, s.n, 0, LastColumn(0, s.nt));
     *r.xtws = mat2(1, s.n, 0, LastColumn(0, s.nt));
   }
+  ForgetSolvedResults();
   s.xResultsTable = mat2(1, s.n, 0, LastColumn(0, s.nt + 1));
 }
 
@@ -35,6 +36,7 @@ void RecreateControlPaths() {
     *r.us = mat2(1, s.m, 0, LastColumn(0, s.nt - 1));
     *r.utws = mat2(1, s.m, 0, LastColumn(0, s.nt - 1));
   }
+  ForgetSolvedResults();
   s.uResultsTable = mat2(1, s.m, 0, LastColumn(0, s.nt));
 }
 
@@ -45,6 +47,7 @@ void RecreateParamPaths() {
     *r.thetas = mat2(1, s.np, 0, LastColumn(0, s.nt + 1));
     *r.thetatrue = mat2(1, s.np, 0, LastColumn(0, s.nt + 1));
   }
+  ForgetSolvedResults(3);
 }
 
 void RecreateResultLabels() {

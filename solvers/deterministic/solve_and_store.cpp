@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/store.h"
 #include "platform/cursor.h"
 #include "solvers/deterministic/forward_loop.h"
 #include "solvers/deterministic/solve_common.h"
@@ -25,6 +26,7 @@ void SolveAndStore(HWND hwnd, int method, int n, int m, int T, int fwd, SystemAr
   StorePath(n, T, s.xtws, out.xtws);
   StorePath(m, T - 1, s.utws, out.utws);
   out.criterion = criterion;
+  MarkResultsSolved(method);
 
   const bool allFinite = finite();
   FinishSolve(hwnd, method, allFinite,

@@ -58,6 +58,7 @@ int DisplayStoreResults(HWND hwnd, int run, int nmc, int method, double criterio
     StoreColumns(np, T, T + 1, a.thetas, *set.thetas);
     StoreColumns(np, T, T + 1, a.thetatrue, *set.thetatrue);
     *set.dCriterion = criterion;
+    MarkResultsSolved(method);
   }
   if (prefs.bAskScenario == 1) {
     MessageBox(hwnd, "Scenario solution stored for plot", "Scenario", MB_OK);

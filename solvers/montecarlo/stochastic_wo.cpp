@@ -23,6 +23,7 @@
 #include "solvers/montecarlo/statistics.h"
 #include "solvers/random/stream.h"
 #include "solvers/solution_check.h"
+#include "solvers/solve_state.h"
 
 StochWoMethods stochWoMethods;
 
@@ -170,6 +171,7 @@ int SolveStochWoUpHcfr(StochWoArrays& a) {
   StorePath(m, T - 1, a.us, model.usHcfr);
   StorePath(n, T, a.xtws, model.xtwsHcfr);
   StorePath(m, T - 1, a.utws, model.utwsHcfr);
+  MarkResultsSolved(iMethodHcfr);
   return result;
 }
 

@@ -226,45 +226,84 @@ TEST_F(PelkExportTest, SparseWritersListNonzeroCellsOnly) {
   }
 }
 
+// Every level the format can describe reads back with the same numbers: below parameter
+// uncertainty the file holds the parameter blocks a reader expects (empty, or Q at additive
+// noise), and a reader takes such a model as parameter uncertainty.
 TEST_F(PelkExportTest, ExportReadsBackIntoTheSameMatrices) {
-  for (const int level : {1724, 1728}) {
-    SCOPED_TRACE(level);
+  for (const int level : {1720, 1722, 1724, 1728}) {
+    for (const int option450 : {450, 451}) {
+      SCOPED_TRACE(std::to_string(level) + " " + std::to_string(option450));
+      ResetModelStore();
+      headless::Reset();
+      BuildModel({402, 404, 1, 411, 413, 415, 418, 421, level, 406, 400});
+      model.iRandomSource = 454;
+      model.iOption450 = static_cast<OptionCode>(option450);
+      // Every cell a number, so that each is written; ITHN holds small integers.
+      int k = 1;
+      for (const auto& [name, member] : modeltest::ModelMatrices()) {
+        CellMatrix& c = model.*member;
+        for (TextCell& cell : c.Cells())
+          cell = std::string(name) == "ITHN" ? "1" : std::to_string(k++);
+      }
+      const ModelStore written = model;
+      const auto path = Dir() / "round.pka";
+      headless::ExpectBox(IDOK);
+      headless::ExpectBox(IDOK);
+      ASSERT_EQ(ExportPelk(path.string()), 1);
+      ResetModelStore();
+      headless::ExpectBox(IDOK);
+      ASSERT_EQ(ImportPelk(HWND{}, path.string(), ""), 1);
+      EXPECT_EQ(model.iStochasticTerms, level == 1728 ? 1728 : 1724);
+      std::vector<std::string> carried = {"A",      "B",  "C",     "W",     "WN",
+                                          "LAMBDA", "ZT", "XDEST", "UDEST", "X0"};
+      if (level >= 1722) carried.insert(carried.end(), {"Q", "XSIS"});
+      if (level >= 1724) carried.insert(carried.end(), {"TH0", "SITT0", "ITHN"});
+      if (level == 1728)
+        carried.insert(carried.end(), {"D", "H", "SIXX0", "SITX0", "R", "GAM", "ZETAS", "ETAS",
+                                       "TH0DEV", "X0DEV"});
+      for (const auto& [name, member] : modeltest::ModelMatrices()) {
+        if (std::find(carried.begin(), carried.end(), name) != carried.end()) {
+          EXPECT_EQ(model.*member, written.*member) << name;
+        }
+      }
+      // What the level did not hold comes back as cleared cells.
+      if (level < 1724) {
+        for (const TextCell& cell : model.lpszMatTH0.Cells()) EXPECT_EQ(cell.view(), "0");
+        for (const TextCell& cell : model.lpszMatITHN.Cells()) EXPECT_EQ(cell.view(), "0");
+      }
+      if (level == 1720) {
+        for (const TextCell& cell : model.lpszMatQ.Cells()) EXPECT_EQ(cell.view(), "0");
+      }
+    }
+  }
+}
+
+TEST_F(PelkExportTest, TheFlagsSayWhichBlocksFollow) {
+  // L10 = 1 tells a reader there are no measurement-error blocks; the parameter blocks are
+  // always there.
+  struct Case {
+    int level;
+    const char* flags;
+  };
+  const std::vector<Case> cases = {
+      {1720, "   0   0    0   1    0   0\r\n   0   0    0   1    0   0\r\n"},
+      {1722, "   0   0    0   1    0   0\r\n   0   0    0   1    0   0\r\n"},
+      {1724, "   0   1    1   1    0   0\r\n   0   0    0   1    0   0\r\n"},
+      {1728, "   1   1    1   1    0   0\r\n   0   0    0   0    0   0\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
     ResetModelStore();
     headless::Reset();
-    BuildModel({402, 404, 1, 411, 413, 415, 418, 421, level, 406, 400});
-    model.iRandomSource = 454;
-    model.iOption450 = 450;
-    // Every cell a number, so that each is written; ITHN holds small integers.
-    int k = 1;
-    for (const auto& [name, member] : modeltest::ModelMatrices()) {
-      CellMatrix& c = model.*member;
-      for (TextCell& cell : c.Cells())
-        cell = std::string(name) == "ITHN" ? "1" : std::to_string(k++);
-    }
-    const ModelStore written = model;
-    const auto path = Dir() / "round.pka";
+    BuildModel({402, 404, 1, 411, 413, 415, 418, 421, c.level, 406, 400});
+    model.iRandomSource = 455;
+    model.iOption450 = 451;
+    const auto path = Dir() / "flags.pka";
     headless::ExpectBox(IDOK);
     headless::ExpectBox(IDOK);
     ASSERT_EQ(ExportPelk(path.string()), 1);
-    ResetModelStore();
-    headless::ExpectBox(IDOK);
-    ASSERT_EQ(ImportPelk(HWND{}, path.string(), ""), 1);
-    EXPECT_EQ(model.iStochasticTerms, level);
-    std::vector<std::string> carried = {"A",     "B",  "C",   "W",     "WN", "LAMBDA", "ZT",
-                                        "UDEST", "X0", "TH0", "SITT0", "Q",  "ITHN",   "XSIS"};
-    if (level == 1728)
-      for (const char* m :
-           {"D", "H", "SIXX0", "SITX0", "R", "GAM", "ZETAS", "ETAS", "TH0DEV", "X0DEV"})
-        carried.push_back(m);
-    for (const auto& [name, member] : modeltest::ModelMatrices())
-      if (std::find(carried.begin(), carried.end(), name) != carried.end()) {
-        EXPECT_EQ(model.*member, written.*member) << name;
-      }
-    // XDEST's periods 1..T come back; period 0 is X0, written in the place of XDES.
-    for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(model.lpszMatXDEST(i, 0), written.lpszMatX0(i, 0));
-      for (int j = 1; j < 4; ++j) EXPECT_EQ(model.lpszMatXDEST(i, j), written.lpszMatXDEST(i, j));
-    }
+    const std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find(c.flags), std::string::npos) << bytes.substr(0, 120);
   }
 }
 

@@ -141,6 +141,67 @@ TEST_F(QlpExportTest, ExportReadsBackIntoTheSameMatrices) {
   }
 }
 
+// Texts that fill their fields: each is followed by one blank, so a reader takes every value
+// whole; a row of texts that fit stays byte for byte the plain one.
+TEST_F(QlpExportTest, LongCellTextsNeverTouch) {
+  CellMatrix a(2, 4);
+  const std::vector<std::string> wide = {"393.7403193753", "396.69337177", "1234567890123",
+                                         "-1.2345678e-100"};
+  for (int j = 0; j < 4; ++j) a(0, j) = wide[static_cast<std::size_t>(j)];
+  for (int j = 0; j < 4; ++j) a(1, j) = "r" + std::to_string(j);
+  std::string file;
+  ASSERT_TRUE(WriteQlpMatrix(file, "A", 2, 4, a));
+  const std::string pad(12, ' ');
+  const std::string first = pad + "393.7403193753 396.69337177 1234567890123 -1.2345678e-100";
+  const std::string second = pad + "r0" + std::string(11, ' ') + "r1" + std::string(11, ' ') +
+                             "r2" + std::string(11, ' ') + "r3" +
+                             std::string(14, ' ');  // 67 characters
+  EXPECT_EQ(file, "A\r\n" + first + " \r\n" + second + " \r\n");
+
+  // Read back, through the model, cell for cell.
+  ResetModelStore();
+  BuildModel({});
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) model.lpszMatA(i, j) = wide[static_cast<std::size_t>(2 * i + j)];
+  for (int t = 0; t < model.nPeriods; ++t)
+    model.lpszMatXDEST(0, t) = "393.740319375" + std::to_string(t);
+  const ModelStore written = model;
+  const auto path = Dir() / "long.qlp";
+  ASSERT_EQ(ExportQlp(path.string()), 1);
+  ResetModelStore();
+  ASSERT_EQ(ImportQlp(HWND{}, path.string(), ""), 1);
+  EXPECT_EQ(model.lpszMatA, written.lpszMatA);
+  EXPECT_EQ(model.lpszMatXDEST, written.lpszMatXDEST);
+  EXPECT_EQ(model.lpszMatUDEST, written.lpszMatUDEST);
+}
+
+// The layout has no constant desired paths and no constant W without a terminal weight: they
+// are written as the paths with the constant in every period and as W with itself as the
+// terminal weight, which read back as the same numbers.
+TEST_F(QlpExportTest, ConstantFormsReadBackWithTheSameValues) {
+  ResetModelStore();
+  BuildModel({402, 404, 1, 410, 412, 415, 417, 420, 1720, 406, 400});
+  const ModelStore written = model;
+  const auto path = Dir() / "constant.qlp";
+  ASSERT_EQ(ExportQlp(path.string()), 1);
+  ResetModelStore();
+  ASSERT_EQ(ImportQlp(HWND{}, path.string(), ""), 1);
+  EXPECT_EQ(model.iWForm, 413);
+  EXPECT_EQ(model.lpszMatW, written.lpszMatW);
+  EXPECT_EQ(model.lpszMatWN, written.lpszMatW);
+  EXPECT_EQ(model.lpszMatLAMBDA, written.lpszMatLAMBDA);
+  EXPECT_EQ(model.lpszMatA, written.lpszMatA);
+  EXPECT_EQ(model.lpszMatX0, written.lpszMatX0);
+  ASSERT_TRUE(model.lpszMatXDEST.HasShape(written.n, written.nPeriods));
+  ASSERT_TRUE(model.lpszMatUDEST.HasShape(written.m, written.nt));
+  for (int i = 0; i < written.n; ++i)
+    for (int t = 0; t < written.nPeriods; ++t)
+      EXPECT_EQ(model.lpszMatXDEST(i, t), written.lpszMatXDES(i, 0)) << i << "," << t;
+  for (int i = 0; i < written.m; ++i)
+    for (int t = 0; t < written.nt; ++t)
+      EXPECT_EQ(model.lpszMatUDEST(i, t), written.lpszMatUDES(i, 0)) << i << "," << t;
+}
+
 TEST_F(QlpExportTest, FailedWriteKeepsTheOldFile) {
   BuildNewFormsModel();
   const auto path = Dir() / "keep.qlp";

@@ -82,16 +82,42 @@ TEST_F(FileDialogsTest, EachRoutineShowsItsKindOfFile) {
   EXPECT_EQ(ofn.lpstrFile, nullptr);
 }
 
-TEST_F(FileDialogsTest, ANameWithoutExtensionGetsTxt) {
+// Every save dialog completes a name typed without extension by the filter chosen; only All
+// Files leaves the default "txt".
+TEST_F(FileDialogsTest, ANameWithoutExtensionGetsTheChosenFiltersExtension) {
+  using Chooser = bool (*)(HWND, std::string&, std::string&);
+  struct Case {
+    const char* kind;
+    Chooser choose;
+    std::string own;
+  };
+  const std::vector<Case> cases = {
+      {"model save", GetModelSaveFileName, "plk"},
+      {"debug save", GetDebugSaveFileName, "dbg"},
+      {"QLP export", GetQlpSaveFileName, "qlp"},
+      {"PELK export", GetPelkSaveFileName, "pka"},
+  };
+  for (const Case& c : cases) {
+    for (const UINT filter : {1u, 2u}) {
+      SCOPED_TRACE(std::string(c.kind) + " filter " + std::to_string(filter));
+      InitFileDialogs(HWND{1});
+      std::string path = (Dir() / "old.name").string();
+      std::string title;
+      headless::ExpectFileDialog("newfile", filter);
+      ASSERT_TRUE(c.choose(HWND{1}, path, title));
+      const std::string want = "newfile." + (filter == 1 ? c.own : std::string("txt"));
+      EXPECT_EQ(path, (Dir() / want).string());
+      EXPECT_EQ(title, want);
+    }
+  }
   modeltest::BuildModel({});
   std::string path = (Dir() / "old.plk").string();
   std::string title;
+  InitFileDialogs(HWND{1});
   headless::ExpectFileDialog("newmodel");
   ASSERT_TRUE(GetModelSaveFileName(HWND{1}, path, title));
-  EXPECT_EQ(path, (Dir() / "newmodel.txt").string());
-  EXPECT_EQ(title, "newmodel.txt");
   ASSERT_EQ(WriteModelFile(path), 1);
-  EXPECT_TRUE(fs::exists(Dir() / "newmodel.txt"));
+  EXPECT_TRUE(fs::exists(Dir() / "newmodel.plk"));
 }
 
 TEST_F(FileDialogsTest, TheLastFilterChosenIsShownFirstNextTime) {

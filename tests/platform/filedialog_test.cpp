@@ -155,31 +155,37 @@ TEST_F(FileDialogTest, TheFilterIndexChosenInOneDialogIsShownFirstInTheNext) {
   EXPECT_EQ(headless::FileDialogRequests()[3].filterIndex, 1u);
 }
 
-TEST_F(FileDialogTest, TheDefaultExtensionIsAddedToANameTypedWithoutOne) {
+TEST_F(FileDialogTest, ANameTypedWithoutExtensionGetsTheChosenFiltersOne) {
   Touch("README");
   struct Case {
     bool save;
     std::string typed;
+    UINT filter;  // as the user leaves it: 0 the one shown (the first), 1 own, 2 All Files
     std::string chosen;
   };
   const Case cases[] = {
-      {true, "model", "model.txt"},  // whatever filter is shown
-      {true, "model.plk", "model.plk"}, {true, "sub/run", "sub/run.txt"},
-      {false, "README", "README"},  // an existing file is taken as it is
-      {false, "notes", "notes.txt"},
+      {true, "model", 0, "model.dbg"},  // Save shows the debug filter
+      {true, "model", 1, "model.dbg"},
+      {true, "model", 2, "model.txt"},  // All Files names no extension: the default one
+      {true, "model.plk", 1, "model.plk"},
+      {true, "sub/run", 1, "sub/run.dbg"},
+      {false, "README", 1, "README"},    // an existing file is taken as it is
+      {false, "notes", 0, "notes.plk"},  // Open shows the model filter
+      {false, "notes", 2, "notes.txt"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(c.typed + " filter " + std::to_string(c.filter));
     fs::current_path(dir_);
+    ofn_.nFilterIndex = 1;
     std::string path, title;
-    headless::ExpectFileDialog(c.typed);
+    headless::ExpectFileDialog(c.typed, c.filter);
     if (!c.save && !fs::exists(In(c.chosen))) headless::ExpectBox(IDYES);  // create prompt
     ASSERT_TRUE(c.save ? Save(path, title, 0) : Open(path, title));
     EXPECT_EQ(path, In(c.chosen));
     EXPECT_EQ(title, GetFileTitle(In(c.chosen)));
   }
   ofn_.lpstrDefExt.clear();
-  headless::ExpectFileDialog("plain");
+  headless::ExpectFileDialog("plain", 1);
   ASSERT_TRUE(Save(path_, title_, 0));
   EXPECT_EQ(path_, In("plain"));
 }

@@ -6,7 +6,9 @@
 
 #include "matrix/debugprint.h"
 #include "model/store.h"
+#include "results/methods.h"
 #include "results/results_state.h"
+#include "results/table_painters.h"
 #include "results_fixture.h"
 #include "solvers/solve_state.h"
 
@@ -255,6 +257,126 @@ TEST_F(PaintersTest, ThreeDigitExponentsAndLongNumbers) {
   // " %8.0f " of a huge value is drawn whole, running into the next column.
   SetNumberFormat(770);
   EXPECT_EQ(PaintBody()[1].size(), Num(1e300, " %8.0f ").size() + std::string("@90,74").size());
+}
+
+// Every format at its widest value: the columns widen so that each number ends before the
+// next one on its line starts (a text is drawn on an opaque background, so a number running
+// into the next column would lose its end under it).
+TEST_F(PaintersTest, EveryFormatsWidestNumberStaysWhole) {
+  struct Case {
+    int format;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {785, -5.8156e-102}, {786, -1.5e-300},    {790, -9.87654321e-250}, {795, -1.2345e-100},
+      {770, -1e12},        {778, 123456789.25}, {784, -98765.4321},
+  };
+  for (const Case& c : cases) {
+    for (const bool columns : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.format) + (columns ? " columns" : " rows"));
+      ResetModelStore();
+      MakeModel({.n = 2, .m = 1, .np = 0, .T = 1});
+      Fill(model.xsQlp, {{c.value, c.value}, {c.value, c.value}});
+      Fill(model.usQlp, {{c.value}});
+      model.dCriterionQlp = c.value;
+      solveState.iMethodSel = 3300;
+      resultsState.bShowDesired = 1;
+      Fill(model.xtwsQlp, {{c.value, c.value}, {c.value, c.value}});
+      Fill(model.utwsQlp, {{c.value}});
+      model.bPeriodsAsRows = 1;
+      if (columns) Columns();
+      SetNumberFormat(c.format);
+      SetDisplayMethodCount();
+      SetDisplayMethodNames();
+      ResultsView view = TakeResultsView();
+      MeasureResultsView(view);
+      RecordingCanvas canvas({8000, 4000});
+      DrawResultsTable(view, canvas, 0, 0);
+      const std::string whole = Num(c.value, FindNumberFormat(c.format)->format.data());
+      std::vector<TextRecord> numbers;
+      for (const TextRecord& t : canvas.Texts())
+        if (t.text.find("Criterion") == std::string::npos) numbers.push_back(t);
+      ASSERT_FALSE(numbers.empty());
+      for (const TextRecord& t : numbers) EXPECT_EQ(t.text, whole);
+      EXPECT_GE(view.cxColumn, static_cast<int>(whole.size()) * view.cxChar);
+      for (const TextRecord& a : numbers) {
+        for (const TextRecord& b : numbers) {
+          if (a.at.y == b.at.y && a.at.x < b.at.x) {
+            EXPECT_LE(a.at.x + a.extent.cx, b.at.x) << a.text << " at " << a.at.x;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PaintersTest, ColumnsKeepTheirWidthWhenTheNumbersFit) {
+  MakeQlp();
+  SetDisplayMethodCount();
+  ResultsView view = TakeResultsView();
+  MeasureResultsView(view);
+  EXPECT_EQ(view.cxColumn, 96);
+}
+
+// A method that no solve has filled for the model in the store says so in its columns and its
+// criterion line, in both layouts, beside a solved method's numbers.
+TEST_F(PaintersTest, AMethodNeverRunSaysItIsNotSolved) {
+  struct Case {
+    const char* what;
+    bool columns;
+    std::vector<std::string> body;
+  };
+  // HCFR-CE with CE never run, n = m = 1, T = 1, desired paths shown (they are HCFR's).
+  const std::vector<Case> cases = {
+      {"rows",
+       false,
+       {At(Num(1), 90, 58), At(" not solved", 186, 58), At(Num(3), 282, 58), At(Num(2), 90, 74),
+        At(Num(4), 282, 74), At(Num(5), 474, 58), At(" not solved", 570, 58), At(Num(6), 666, 58),
+        At("  Criterion HCFR =", 90, 106), At(Num(7), 250, 106), At("  Criterion CE =", 90, 122),
+        At(" not solved", 250, 122)}},
+      {"columns",
+       true,
+       {At(Num(1), 90, 74), At(" not solved", 90, 90), At(Num(3), 90, 106), At(Num(2), 186, 74),
+        At(Num(4), 186, 106), At(Num(5), 90, 170), At(" not solved", 90, 186), At(Num(6), 90, 202),
+        At("  Criterion HCFR =", 90, 266), At(Num(7), 250, 266), At("  Criterion CE =", 90, 282),
+        At(" not solved", 250, 282)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelStore();
+    MakeModel({.n = 1, .m = 1, .np = 0, .T = 1});
+    model.bResultsSolved[4] = 0;  // CE
+    Fill(model.xsHcfr, {{1, 2}});
+    Fill(model.xtwsHcfr, {{3, 4}});
+    Fill(model.usHcfr, {{5}});
+    Fill(model.utwsHcfr, {{6}});
+    model.dCriterionHcfr = 7;
+    model.dCriterionCe = 8;
+    Fill(model.xsCe, {{9, 9}});
+    resultsState.bShowDesired = 1;
+    model.bPeriodsAsRows = 1;
+    if (c.columns) Columns();
+    solveState.iMethodSel = 3328;  // HCFR-CE
+    EXPECT_THAT(PaintBody(), ElementsAreArray(c.body));
+  }
+}
+
+TEST_F(PaintersTest, SolvesMarkTheirResultsAndNewSizesForgetThem) {
+  ResetModelStore();
+  for (int method = 1; method <= 7; ++method) EXPECT_FALSE(ResultsSolved(method)) << method;
+  MarkResultsSolved(1);
+  MarkResultsSolved(6);
+  EXPECT_TRUE(ResultsSolved(1));
+  EXPECT_TRUE(ResultsSolved(6));
+  ForgetSolvedResults(3);
+  EXPECT_TRUE(ResultsSolved(1)) << "new parameter paths leave QLP's results";
+  EXPECT_FALSE(ResultsSolved(6));
+  MarkResultsSolved(6);
+  model.n = model.m = 1;
+  model.nPeriods = 2;
+  model.nt = 1;
+  AllocVarNamesAndResults();
+  for (int method = 1; method <= 7; ++method) EXPECT_FALSE(ResultsSolved(method)) << method;
 }
 
 }  // namespace

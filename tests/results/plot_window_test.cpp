@@ -1,5 +1,7 @@
 // The two plot windows: where axes, lines, legends and labels land in the 10000 x 10000
 // logical space, the scale factor, the pens, and the windows' own messages.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,11 +153,13 @@ TEST_F(PlotWindowTest, TicksUseTheIntegerStepWhileThePointsUseTheExactFraction) 
 
 TEST_F(PlotWindowTest, FourSeriesTakeTheirPensAndLegendSlots) {
   MakeQlp(2);
-  model.xsHcfr[1][1] = 1, model.xsCe[1][1] = 2, model.xsOlf[1][1] = 3, model.xtwsCe[1][1] = 4;
+  model.xsHcfr[1][1] = 1, model.xsCe[1][1] = 2, model.xsOlf[1][1] = 3, model.xtwsHcfr[1][1] = 4;
   plotState.iPlotPathKind = 2101;
   solveState.iMethodSel = 2174;
   const RecordingCanvas canvas = DrawSingle();
   EXPECT_THAT(SeriesPens(canvas), ElementsAre(kRed, kBlueDash, kMagentaDashDot, kGreen));
+  // The desired path is HCFR's, the first method's, as Difference measures against.
+  EXPECT_THAT(SeriesSegments(canvas, kGreen), Contains(Line(D(0, 0), D(4000, 8000))));
   const std::vector<std::string> texts = TextsOf(canvas);
   const auto at = [](const char* text, POINT p) { return At(text, p.x, p.y); };
   EXPECT_THAT(texts, Contains(at("HCFR", D(700, -500))));
@@ -188,8 +192,106 @@ TEST_F(PlotWindowTest, ScaleFactorBands) {
       {-2e6, 1e-6}, {-1.5, 1},   {-1500, 1e-3},
   };
   for (const auto& [mid, f] : cases) EXPECT_EQ(PlotScaleFactor(mid), f) << mid;
-  EXPECT_EQ(FormatDouble("%7.3f", 1e6), "1000000.000");
-  EXPECT_EQ(FormatDouble("%7.3f", 1e-6), "  0.000");
+  // Every band's factor reads as itself.
+  const std::vector<std::pair<double, std::string>> captions = {
+      {1e6, "1000000.000"}, {1e3, "1000.000"},  {1.0, "  1.000"},
+      {1e-3, "  0.001"},    {1e-6, "0.000001"},
+  };
+  for (const auto& [f, text] : captions) EXPECT_EQ(ScaleFactorText(f), text) << f;
+}
+
+TEST_F(PlotWindowTest, APathOfMillionsIsScaledByALegibleFactor) {
+  MakeQlp(2, {2e6, 3e6, 4e6});
+  const std::vector<std::string> texts = TextsOf(DrawSingle());
+  const auto at = [](const char* text, POINT p) { return At(text, p.x, p.y); };
+  EXPECT_THAT(texts, Contains(at("x1 x 0.000001", D(-800, 8800))));
+  EXPECT_THAT(texts, Contains(at("     4.000", D(-1000, 8300))));
+  EXPECT_THAT(texts, Contains(at("     2.000", D(-1000, 300))));
+}
+
+TEST_F(PlotWindowTest, PointsThatAreNotNumbersAreSkipped) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double bad : {nan, inf, -inf}) {
+    SCOPED_TRACE(bad);
+    // Periods 0..3 at x = 0, 2666, 5333, 8000; the scale comes from 1, 2 and 4 alone.
+    MakeQlp(3, {1, 2, bad, 4});
+    const RecordingCanvas canvas = DrawSingle();
+    EXPECT_THAT(SeriesSegments(canvas, kRed), ElementsAre(Line(D(0, 0), D(2666, 2666))));
+    const std::vector<std::string> texts = TextsOf(canvas);
+    const auto at = [](const char* text, POINT p) { return At(text, p.x, p.y); };
+    EXPECT_THAT(texts, Contains(at("     4.000", D(-1000, 8300))));
+    EXPECT_THAT(texts, Contains(at("     1.000", D(-1000, 300))));
+    EXPECT_THAT(texts, Contains(at("x1 x   1.000", D(-800, 8800))));
+    for (const std::string& t : texts) {
+      EXPECT_EQ(t.find("inf"), std::string::npos) << t;
+      EXPECT_EQ(t.find("nan"), std::string::npos) << t;
+    }
+  }
+  // The first point counts only when it is a number.
+  MakeQlp(2, {nan, 10, 20});
+  EXPECT_THAT(TextsOf(DrawSingle()),
+              Contains(At("    20.000", D(-1000, 8300).x, D(-1000, 8300).y)));
+}
+
+TEST_F(PlotWindowTest, WhatCannotBePlottedIsNoSeries) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    int pathKind, varKind, index;
+    std::vector<double> xs;
+  };
+  const std::vector<Case> cases = {
+      {"a path without a finite value", 2100, 2150, 0, {nan, nan, nan}},
+      {"a path of infinities", 2100, 2150, 0, {HUGE_VAL, -HUGE_VAL, HUGE_VAL}},
+      {"a state beyond the states", 2100, 2150, 1, {1, 2, 3}},
+      {"a control beyond the controls", 2100, 2151, 3, {1, 2, 3}},
+      {"a parameter kind with no parameter", 2103, 2150, 0, {1, 2, 3}},
+      {"the parameters as variables, none there", 2100, 2152, 0, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeQlp(2);
+    for (int t = 0; t < 3; ++t) model.xsQlp[1][t] = c.xs[static_cast<std::size_t>(t)];
+    plotState.iPlotPathKind = static_cast<std::int16_t>(c.pathKind);
+    plotState.iPlotVarKind = static_cast<std::int16_t>(c.varKind);
+    plotState.iPlotSeries = c.index;
+    RecordingCanvas canvas({kSide, kSide});
+    EXPECT_FALSE(DrawPlotSingleRun(canvas, kSide, kSide));
+    EXPECT_THAT(canvas.Ops(), IsEmpty());
+
+    // The window says so, once, and stays empty.
+    headless::ExpectBox([](const ShownBox& box) {
+      EXPECT_EQ(box.text, "No series selected.");
+      EXPECT_EQ(box.caption, "Warning!");
+      return IDOK;
+    });
+    ASSERT_EQ(CreatePlotWin(), 1);
+    const HWND hwnd = plotState.hwndPlot;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+    const RecordingCanvas* shown = headless::WindowCanvas(hwnd);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Lines().empty());
+    DestroyWindow(hwnd);
+  }
+}
+
+TEST_F(PlotWindowTest, ParameterPathsAreTitledByTheParameter) {
+  MakeModel({.n = 1, .m = 1, .np = 2, .T = 2});
+  NameVariables();
+  for (int t = 0; t <= 2; ++t) model.thetasCe[2][t] = 1 + t;
+  solveState.iMethodSel = 2163;
+  plotState.iPlotVarKind = 2150;  // whatever the variable kind says
+  plotState.iPlotSeries = 1;
+  for (const int kind : {2103, 2104, 2105}) {
+    SCOPED_TRACE(kind);
+    plotState.iPlotPathKind = static_cast<std::int16_t>(kind);
+    const std::vector<std::string> texts = TextsOf(DrawSingle());
+    EXPECT_THAT(texts, Contains(At("Param 2", D(2500, 8800).x, D(2500, 8800).y)));
+    EXPECT_THAT(texts, Contains(::testing::StartsWith("th2 x ")));
+    for (const std::string& t : texts) EXPECT_EQ(t.find("x1"), std::string::npos) << t;
+  }
 }
 
 TEST_F(PlotWindowTest, FlatPathsAndOnePointAxesDrawWithoutDividingByZero) {
@@ -214,21 +316,14 @@ TEST_F(PlotWindowTest, FlatPathsAndOnePointAxesDrawWithoutDividingByZero) {
 
 TEST_F(PlotWindowTest, NoSeriesBuiltStillDrawsTheFrameAtFactorOneMillion) {
   MakeQlp(2, {1, 2, 3});
+  MakeModel({.n = 1, .m = 1, .np = 1, .T = 2});
   plotState.iPlotPathKind = 2103;  // Estimated with QLP: nothing to draw
   const RecordingCanvas canvas = DrawSingle();
   EXPECT_THAT(SeriesPens(canvas), IsEmpty());
   const std::vector<std::string> texts = TextsOf(canvas);
-  EXPECT_THAT(texts, Contains(At("x1 x 1000000.000", D(-800, 8800).x, D(-800, 8800).y)));
+  EXPECT_THAT(texts, Contains(At("th1 x 1000000.000", D(-800, 8800).x, D(-800, 8800).y)));
   EXPECT_THAT(texts, Contains(At("     0.000", D(-1000, 8300).x, D(-1000, 8300).y)));
   EXPECT_THAT(texts, Not(Contains(::testing::StartsWith("Opt@"))));
-}
-
-TEST_F(PlotWindowTest, AVariableBeyondItsListDrawsNoTitle) {
-  MakeQlp(2, {1, 2, 3});
-  plotState.iPlotSeries = 4;
-  const RecordingCanvas canvas = DrawSingle();
-  for (const std::string& t : TextsOf(canvas)) EXPECT_EQ(t.find("State"), std::string::npos) << t;
-  EXPECT_THAT(TextsOf(canvas), Contains(::testing::StartsWith("Time@")));
 }
 
 TEST_F(PlotWindowTest, HalfTheWidthHalvesTheHorizontalDistances) {
@@ -419,6 +514,19 @@ TEST_F(ScenarioPlotTest, DifferenceOnAControlMeasuresEachAgainstItsOwnDesiredPat
   EXPECT_THAT(SeriesSegments(canvas, kRed), ElementsAre(Line(D(0, 8000), D(8000, 7955))));
   EXPECT_THAT(SeriesSegments(canvas, kBlueDash), ElementsAre(Line(D(0, 44), D(8000, 0))));
   EXPECT_THAT(TextsOf(canvas), Contains(Txt("Control 1", 2500, 8800)));
+}
+
+TEST_F(ScenarioPlotTest, PathsWithoutANumberAreNoSeries) {
+  for (int q = 1; q <= 3; ++q)
+    for (int t = 0; t <= 2; ++t)
+      scenarioStore.ScenarioXs[1][t][q] = t == 1 ? 5.0 : std::numeric_limits<double>::quiet_NaN();
+  RecordingCanvas canvas({kSide, kSide});
+  EXPECT_TRUE(DrawPlotScenarios(canvas, kSide, kSide)) << "one number is enough";
+  EXPECT_THAT(TextsOf(canvas), Contains(Txt("     5.000", -1000, 8300)));
+  for (int q = 1; q <= 3; ++q) scenarioStore.ScenarioXs[1][1][q] = HUGE_VAL;
+  RecordingCanvas none({kSide, kSide});
+  EXPECT_FALSE(DrawPlotScenarios(none, kSide, kSide));
+  EXPECT_THAT(none.Ops(), IsEmpty());
 }
 
 TEST_F(ScenarioPlotTest, ParametersOrAMissingRowGiveTheFrameAlone) {

@@ -68,6 +68,8 @@ void ResultsTest::MakeModel(const ResultModel& rm) {
     *set.utws = mat2(1, rm.m, 0, rm.T - 1);
     if (set.thetas) *set.thetas = mat2(1, rm.np, 0, rm.T + 1);
     if (set.thetatrue) *set.thetatrue = mat2(1, rm.np, 0, rm.T + 1);
+    // The tests write results straight into the sets, as a solve would.
+    MarkResultsSolved(method);
   }
 }
 

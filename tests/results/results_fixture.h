@@ -23,7 +23,8 @@ class ResultsTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Sizes, labels ("x1", "u1", "th1", "p0" ...) and zero result sets for every method.
+  // Sizes, labels ("x1", "u1", "th1", "p0" ...) and zero result sets for every method, each
+  // counted as solved.
   static void MakeModel(const ResultModel& rm);
   // Rows 1.. of M from `rows`, each row's values from period 0 (or M's first column).
   static void Fill(DoubleMatrix& M, std::initializer_list<std::initializer_list<double>> rows);

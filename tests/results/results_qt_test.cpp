@@ -8,9 +8,13 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <memory>
+#include <string>
 
 #include "matrix/arrays.h"
 #include "matrix/debugprint.h"
+#include "matrix/numtext.h"
+#include "platform/canvas.h"
 #include "model/store.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
@@ -74,6 +78,7 @@ class ResultsQtTest : public ::testing::Test {
       model.utwsQlp[1][t] = 3.0;
     }
     model.dCriterionQlp = 123.456;
+    MarkResultsSolved(1);
     solveState.iMethodSel = 3300;
     resultsState.bShowDesired = 1;
   }
@@ -117,6 +122,28 @@ TEST_F(ResultsQtTest, QlpResultsWindowShowsBodyAndCaptions) {
   qtbackend::WaitUntil([&] { return Painted(hwnd); });
   qttest::Settle();
   qttest::SaveScreenshot(*window, "results_window_qlp_scrolled");
+  DestroyWindow(hwnd);
+}
+
+// In the font on screen an exponent-format number fits its column whole, so the next column's
+// opaque background never covers its end.
+TEST_F(ResultsQtTest, ExponentNumbersFitTheirColumnsInTheFontOnScreen) {
+  MakeQlpResult();
+  for (int t = 0; t <= 6; ++t) model.xsQlp[1][t] = -5.8156e-102 * (t + 1);
+  debugPrint.iNumberFormat = 785;
+  DisplayResults();
+  const HWND hwnd = resultsState.hwndResults;
+  ASSERT_TRUE(IsWindow(hwnd));
+  const ResultsView* view = FindResultsView(hwnd);
+  ASSERT_NE(view, nullptr);
+  const std::unique_ptr<Canvas> measure = CreateOffscreenCanvas({1, 1});
+  for (int t = 0; t <= 6; ++t) {
+    const std::string text = FormatDouble(view->lpszNumberFormat, model.xsQlp[1][t]);
+    EXPECT_LE(measure->GetTextExtent(text).cx, view->cxColumn) << text;
+  }
+  qtbackend::WaitUntil([&] { return Painted(hwnd); });
+  qttest::Settle();
+  qttest::SaveScreenshot(*qtbackend::WidgetOf(hwnd), "results_window_exponents");
   DestroyWindow(hwnd);
 }
 

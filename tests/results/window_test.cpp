@@ -335,15 +335,15 @@ TEST_F(WindowTest, ASelectionWithoutMethodsOpensCaptionsAndNoBody) {
   EXPECT_THAT(Screen(View(hwnd).hwndVertAcr), Contains(At("Time", 2, 2)));
 }
 
-TEST_F(WindowTest, AfterFileClearAWindowShowsOnlyTheCriterionLine) {
+TEST_F(WindowTest, AfterFileClearAWindowShowsOnlyTheCriterionLineOfAMethodNotSolved) {
   MakeQlp(3);
   ResetModelStore();  // every size 0, no lists, no result sets
   InitResultsSettings();
   solveState.iMethodSel = 3300;
   const HWND hwnd = Open();
   ASSERT_TRUE(IsWindow(hwnd));
-  EXPECT_EQ(Screen(hwnd),
-            (std::vector<std::string>{At("  Criterion QLP =", 90, 90), At(Num(0), 250, 90)}));
+  EXPECT_EQ(Screen(hwnd), (std::vector<std::string>{At("  Criterion QLP =", 90, 90),
+                                                    At(" not solved", 250, 90)}));
   EXPECT_EQ(Screen(View(hwnd).hwndVertAcr), (std::vector<std::string>{At("Time", 2, 2)}));
   headless::Scroll(hwnd, SB_VERT, SB_PAGEDOWN);
   EXPECT_EQ(View(hwnd).nResultsVPos, View(hwnd).nResultsVExtent);

@@ -1,6 +1,16 @@
 // The File menu: New, Open, Save, Save As, Clear and Exit, the save question before what
 // would lose changes, and the close box and the end of the session.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
@@ -18,6 +28,45 @@
 #include "tests/shell/shell_fixture.h"
 
 namespace {
+
+// Runs `body` in a child process in a mount namespace of its own, with a small tmpfs mounted
+// at `folder` (read-only, or full once `body` fills it), and returns what `body` returned;
+// nullopt when this machine lets no test mount one.
+std::optional<std::string> WithOwnMount(const std::string& folder, bool readOnly,
+                                        const std::function<std::string()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  const pid_t pid = fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) {
+    close(fds[0]);
+    std::string out = "\x01";  // no mount to be had
+    if (unshare(CLONE_NEWNS) == 0 &&
+        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount("tmpfs", folder.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=16k") == 0)
+      out = body();
+    [[maybe_unused]] const ssize_t written = write(fds[1], out.data(), out.size());
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(got));
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  if (out == "\x01") return std::nullopt;
+  return out;
+}
+
+// Fills the folder's file system until no byte more fits.
+void FillUp(const std::string& folder) {
+  const int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+  const std::string block(4096, 'x');
+  while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+  }
+  if (fd >= 0) close(fd);
+}
 
 class FileCommandsTest : public ShellTest {
  protected:
@@ -161,14 +210,71 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheChangesFlag) {
   // The folder of the new name does not exist, so the file cannot be written.
   const std::string target = PathOf("gone") + "/new.plk";
   headless::ExpectFileDialog(target);
-  headless::ExpectBox([](const ShownBox& box) {
-    EXPECT_EQ(box.text, "Could not write file new.plk");
+  headless::ExpectBox([target](const ShownBox& box) {
+    // The full path, and on a second line the system's reason.
+    EXPECT_EQ(box.text, "Could not write file " + target + "\nNo such file or directory");
     EXPECT_EQ(box.type, MB_ICONEXCLAMATION);
     return IDOK;
   });
   EXPECT_EQ(SendMessage(hwnd, WM_COMMAND, cmd::kSaveAs, 0), 0);
   EXPECT_EQ(mainWindow.bNeedSave, 1);
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - new.plk");
+}
+
+// A save into a read-only folder, onto a full disk or through a file taken for a folder names
+// the file with its full path and, on a second line, what the system said.
+TEST_F(FileCommandsTest, AFailedSaveGivesTheSystemsReason) {
+  enum class Where { ReadOnly, Full, NotAFolder };
+  struct Case {
+    const char* what;
+    Where where;
+    int error;
+  };
+  const bool root = geteuid() == 0;
+  const std::vector<Case> cases = {
+      {"read-only folder", Where::ReadOnly, root ? EROFS : EACCES},
+      {"not a folder", Where::NotAFolder, ENOTDIR},
+      {"full disk", Where::Full, ENOSPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HWND hwnd = StartEdited();
+    const std::string folder = PathOf("folder");
+    if (c.where == Where::NotAFolder)
+      WriteBytes(folder, "a file");
+    else
+      std::filesystem::create_directories(folder);
+    const std::string target = folder + "/new.plk";
+    const auto save = [&]() {
+      if (c.where == Where::Full) FillUp(folder);
+      std::string text = "no box";
+      headless::ExpectFileDialog(target);
+      headless::ExpectBox([&text](const ShownBox& box) {
+        text = box.text;
+        return IDOK;
+      });
+      SendMessage(hwnd, WM_COMMAND, cmd::kSaveAs, 0);
+      return text;
+    };
+    std::optional<std::string> text;
+    if (c.where == Where::NotAFolder) {
+      text = save();
+    } else if (c.where == Where::ReadOnly && !root) {
+      // Permissions stop anyone but root.
+      std::filesystem::permissions(
+          folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      text = save();
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    } else {
+      text = WithOwnMount(folder, c.where == Where::ReadOnly, save);
+    }
+    if (!text) GTEST_SKIP() << "no file system of its own can be mounted here";
+    EXPECT_EQ(*text, "Could not write file " + target + "\n" +
+                         std::error_code(c.error, std::generic_category()).message());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    ShellTest::TearDown();
+    ShellTest::SetUp();
+  }
 }
 
 TEST_F(FileCommandsTest, ACancelledOrFailedOpenLeavesTheModelItsNameAndTheCaption) {

@@ -91,9 +91,10 @@ class SideFormatCommandsTest : public ShellTest {
     ExpectDebugPrompt(debugPath);
     if (c.completedBox) ExpectBoxText("Importation Completed", "Import PELK");
   }
-  static void ExpectCouldNotWrite(const std::string& title) {
-    headless::ExpectBox([title](const ShownBox& box) {
-      EXPECT_EQ(box.text, "Could not write file " + title);
+  // The full path, and on a second line why the system could not write it.
+  static void ExpectCouldNotWrite(const std::string& path, const std::string& reason) {
+    headless::ExpectBox([path, reason](const ShownBox& box) {
+      EXPECT_EQ(box.text, "Could not write file " + path + "\n" + reason);
       EXPECT_EQ(box.caption, "Pelki");
       EXPECT_EQ(box.type, MB_ICONEXCLAMATION);
       return IDOK;
@@ -131,10 +132,14 @@ TEST_F(SideFormatCommandsTest, ImportReplacesTheModelNamesItAfterTheFileAndEchoe
     EXPECT_NE(echo.find("A\r\n"), std::string::npos) << echo;
     EXPECT_NE(echo.find("0.9"), std::string::npos);
 
-    // Save asks for a name, and the imported file is never written in the model format.
+    // Save asks for a name, proposing the imported file's as a model file, and the imported
+    // file is never written in the model format.
     const std::string saved = PathOf("saved.plk");
     headless::ExpectFileDialog(saved);
     EXPECT_EQ(SendMessage(hwnd, WM_COMMAND, cmd::kSave, 0), 1);
+    const std::string stem = std::filesystem::path(c.fixture).stem().string();
+    EXPECT_EQ(headless::FileDialogRequests()[2].fileName, stem + ".plk");
+    EXPECT_EQ(headless::FileDialogRequests()[2].directory, dir_.string());
     EXPECT_EQ(ReadBytes(file), original);
     EXPECT_EQ(ReadBytes(saved).substr(0, 4), "321~");
     EXPECT_EQ(GetWindowText(hwnd), "Pelki - saved.plk");
@@ -179,10 +184,14 @@ TEST_F(SideFormatCommandsTest, ImportAsksTheSaveQuestionFirst) {
   }
 }
 
-TEST_F(SideFormatCommandsTest, AnUnreadableFileIsNamedAndLeavesTheModelUntitled) {
+// A failed import changes nothing: the model, its name, the caption and the changes flag stay
+// as they were, so Save still writes the model where it came from.
+TEST_F(SideFormatCommandsTest, AnUnreadableFileIsNamedAndLeavesTheModelAsItWas) {
   for (const ImportCase& c : kImports) {
     SCOPED_TRACE(c.fixture);
     const HWND hwnd = StartWithExample();
+    TypeInEdit("notes");
+    ExpectSaveQuestion(IDNO);
     const std::string junk = PathOf("junk.txt");
     WriteBytes(junk, "a title line\n 2 1 x\n");
     headless::ExpectFileDialog(junk);
@@ -195,10 +204,10 @@ TEST_F(SideFormatCommandsTest, AnUnreadableFileIsNamedAndLeavesTheModelUntitled)
       return IDOK;
     });
     EXPECT_TRUE(Choose(c.id));
-    EXPECT_EQ(GetWindowText(hwnd), "Pelki - (untitled)");
-    EXPECT_TRUE(mainWindow.szFileName.empty());
-    EXPECT_TRUE(mainWindow.szFileTitle.empty());
-    EXPECT_EQ(mainWindow.bNeedSave, 0);
+    EXPECT_EQ(GetWindowText(hwnd), "Pelki - model.plk");
+    EXPECT_EQ(mainWindow.szFileName, path_);
+    EXPECT_EQ(mainWindow.szFileTitle, "model.plk");
+    EXPECT_EQ(mainWindow.bNeedSave, 1) << "the changes are still unsaved";
     EXPECT_EQ(model.lpszMatA(0, 1).view(), kExampleA12);  // the store keeps its model
     Restart();
   }
@@ -210,6 +219,7 @@ TEST_F(SideFormatCommandsTest, AnUnreadableFileIsNamedAndLeavesTheModelUntitled)
   ExpectBoxText("Could not read file missing.qlp!", "Pelki");
   EXPECT_TRUE(Choose(cmd::kImportQlp));
   EXPECT_EQ(GetWindowText(hwnd), "Pelki - (untitled)");
+  EXPECT_TRUE(mainWindow.szFileName.empty());
   EXPECT_EQ(mainWindow.bModelOpen, 0);
   EXPECT_TRUE(IsGrayed(cmd::kExportQlp));
 }
@@ -340,14 +350,15 @@ TEST_F(SideFormatCommandsTest, AFailedExportSaysItCouldNotWriteTheFile) {
   StartWithExample();
   // A folder that does not exist.
   headless::ExpectFileDialog(PathOf("gone") + "/out.qlp");
-  ExpectCouldNotWrite("out.qlp");
+  ExpectCouldNotWrite(PathOf("gone") + "/out.qlp", "No such file or directory");
   EXPECT_TRUE(Choose(cmd::kExportQlp));
-  // A model in forms that PELKPC cannot take: the refusal, then the same message.
+  // A model in forms that PELKPC cannot take: the refusal alone, since nothing failed to be
+  // written.
   const std::string refused = PathOf("refused.pka");
   headless::ExpectFileDialog(refused);
   ExpectBoxText("Exogenous Variable Specification Not As Reguired for PELKPC.", "Warning!");
-  ExpectCouldNotWrite("refused.pka");
   EXPECT_TRUE(Choose(cmd::kExportPelk));
+  EXPECT_EQ(headless::ShownBoxes().size(), 2u) << "the two boxes of the QLP export and this";
   EXPECT_TRUE(ReadBytes(refused).empty());
   EXPECT_EQ(model.lpszMatA(0, 1).view(), kExampleA12);
 }

@@ -53,6 +53,8 @@ TEST_F(SolveQlpTest, ScalarModelByHandReachesTheResultSetAndTheHooksInOrder) {
   EXPECT_EQ(solveState.bSolveOlfWo, 0);
   EXPECT_EQ(solveState.iMethodSel, 2160);
   EXPECT_TRUE(headless::ShownBoxes().empty());
+  for (int method = 1; method <= 7; ++method)
+    EXPECT_EQ(ResultsSolved(method), method == iMethodQlp) << method;
 }
 
 TEST_F(SolveQlpTest, WithoutHooksNothingIsShown) {

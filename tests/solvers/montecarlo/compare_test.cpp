@@ -81,6 +81,9 @@ TEST_F(CompareCommandTest, OneRunOpensTheDisplayThroughTheHook) {
   EXPECT_DOUBLE_EQ(model.dCriterionCe, solverResults.dCriterionCe);
   EXPECT_GT(model.dCriterionOlf, 0.0);
   EXPECT_DOUBLE_EQ(model.xsHcfr[1][3], 0.0);
+  // Only the methods that ran count as solved.
+  for (int method = 1; method <= 7; ++method)
+    EXPECT_EQ(ResultsSolved(method), method == iMethodCe || method == iMethodOlf) << method;
 }
 
 TEST_F(CompareCommandTest, SeveralRunsShowTheSummaryBoxesAndNoDisplay) {

@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/messagebox.h"
 #include "solvers/montecarlo/stochastic_wo.h"
+#include "solvers/solve_state.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ TEST_F(StochWoTest, SeveralRunsShowNothingAndKeepTheLastRun) {
   EXPECT_EQ(SolveStochWoUp(HWND{}), 1);
   const std::string dbg = CloseDebugFile();
   EXPECT_TRUE(headless::ShownBoxes().empty());
+  EXPECT_TRUE(ResultsSolved(iMethodHcfr));
   // Generated noise moves the path off the noiseless one; only run 1 prints its criterion.
   EXPECT_NE(model.xsHcfr[1][2], 0.52);
   EXPECT_THAT(EntryValues(dbg, "criterion in SolveStochWoUpHcfrCrit"), SizeIs(1));
