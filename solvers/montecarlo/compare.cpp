@@ -148,6 +148,18 @@ void InitialEstimates(ClosedLoopArrays& a) {
   }
 }
 
+// The runs observe every state: with measurement error the blocks of H, R and ZETAS have one row
+// per observation, so any other count (0 included) cannot be read. Without measurement error the
+// count is only noted.
+bool ObservationsRefused(int n) {
+  const int ny = model.nSizeObservations;
+  if (ny == n) return false;
+  const bool measured = model.iStochasticTerms == 1728;
+  if (!measured && ny == 0) return false;
+  MessageBox(HWND{}, "ny in maincompare not equal to nSizeObservations.", "Warning!", MB_OK);
+  return measured;
+}
+
 void ShowRunWarnings() {
   if (model.bForwardLoopFailed == 1) {
     MessageBox(HWND{},
@@ -175,7 +187,10 @@ struct CompareTotals {
       : mcResults(mat2(1, nmc, 1, kMcMethods)), randomSums(a.n, a.np) {
     const bool keepStates = KeepStateRuns();
     const bool keepControls = KeepControlRuns();
-    for (McMethodStats& s : stats) s = McMethodStats(a.n, a.m, a.T, nmc, keepStates, keepControls);
+    const McRunTables tables = McRunTablesPrinted();
+    for (McMethodStats& s : stats) {
+      s = McMethodStats(a.n, a.m, a.T, nmc, keepStates, keepControls, tables);
+    }
   }
 
   DoubleMatrix mcResults;  // 1..nmc x 1..5: each run's criterion of each method
@@ -214,10 +229,12 @@ std::array<double, kMcMethods> RunCriteria() {
 }
 
 void StatisticsOverRuns(const ClosedLoopArrays& a, int nmc,
-                        const std::array<bool, kMcMethods>& selected, CompareTotals& totals) {
+                        const std::array<bool, kMcMethods>& selected, const McPreferences& prefs,
+                        CompareTotals& totals) {
   const int n = a.n, m = a.m, T = a.T;
   CriterionSummary(nmc, totals.counts, totals.sums, totals.averages, totals.mcResults);
-  McMomentsAcrossTime(n, m, nmc, totals.stats);
+  McMomentsAcrossTime(n, m, nmc, totals.stats,
+                      {T, std::max(prefs.iMcStartState, 0), std::max(prefs.iMcStartControl, 0)});
   PrintMonteCarloArrays(n, m, T, nmc, totals.stats, selected);
   McAveragesSet averages;
   for (McAverages& avg : averages) avg = McAverages(n, m, T);
@@ -235,15 +252,16 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   ResetCommandBoxes();
   const WaitCursor wait;
 
-  const int n = model.n, m = model.m, l = model.l, np = model.np;
+  const int n = model.n, m = model.m, l = model.l;
+  // With additive noise the parameter blocks are absent: nothing is learned or mapped,
+  // whatever np holds.
+  const int np = model.iStochasticTerms == 1722 ? 0 : model.np;
   // A negative count (typed in the Size dialog) makes no runs rather than arrays of negative
   // size.
   const int nmc = std::max(model.nmc, 0);
   const int T = ModelHorizon();
   const int ny = n;
-  if (model.nSizeObservations != n && model.nSizeObservations != 0) {
-    MessageBox(HWND{}, "ny in maincompare not equal to nSizeObservations.", "Warning!", MB_OK);
-  }
+  if (ObservationsRefused(n)) return 0;
   if (debugFlags.bDbgSystemEquations == 1) WriteCompareHeader(n, m, l, ny, np, T, nmc);
 
   ClosedLoopArrays a(n, m, l, T, np);
@@ -288,7 +306,7 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;
   progress.Destroy();
 
-  if (nmc > 1) StatisticsOverRuns(a, nmc, selected, totals);
+  if (nmc > 1) StatisticsOverRuns(a, nmc, selected, prefs, totals);
   MeanCovRandomTerms(n, T, np, nmc, totals.randomSums);
   return 0;
 }

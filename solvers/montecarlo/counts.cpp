@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 #include "matrix/debugflags.h"
@@ -17,11 +16,6 @@ namespace {
 
 constexpr std::size_t kHcfr = 0, kCe = 1, kCeWo = 2, kOlf = 3, kOlfIn = 4;
 
-// A run that diverged has no meaningful criterion: it compares as the worst value.
-double Comparable(double criterion) {
-  return std::isnan(criterion) ? std::numeric_limits<double>::infinity() : criterion;
-}
-
 bool SelectionIs(const std::array<bool, kMcMethods>& selected,
                  std::initializer_list<std::size_t> set) {
   std::array<bool, kMcMethods> wanted{};
@@ -29,11 +23,15 @@ bool SelectionIs(const std::array<bool, kMcMethods>& selected,
   return selected == wanted;
 }
 
+// A criterion that is not finite (a diverged run) has no meaning: it never counts and never
+// beats one that is finite.
 void CountPair(std::array<int, kMcMethods>& counts, const std::array<double, kMcMethods>& c,
                std::size_t first, std::size_t later) {
-  if (Comparable(c[later]) < Comparable(c[first])) {
+  const bool firstFinite = std::isfinite(c[first]);
+  const bool laterFinite = std::isfinite(c[later]);
+  if (laterFinite && (!firstFinite || c[later] < c[first])) {
     ++counts[later];
-  } else {
+  } else if (firstFinite) {
     ++counts[first];
   }
 }
@@ -42,9 +40,10 @@ void CountTriple(std::array<int, kMcMethods>& counts, const std::array<double, k
                  std::size_t a, std::size_t b, std::size_t d) {
   const std::array<std::size_t, 3> set = {a, b, d};
   for (const std::size_t k : set) {
+    if (!std::isfinite(c[k])) continue;
     bool beaten = false;
     for (const std::size_t o : set) {
-      if (o != k && Comparable(c[k]) > Comparable(c[o])) beaten = true;
+      if (o != k && std::isfinite(c[o]) && c[k] > c[o]) beaten = true;
     }
     if (!beaten) ++counts[k];
   }

@@ -16,8 +16,9 @@ std::array<bool, kMcMethods> SelectedMcMethods();
 // Counts the run just finished when the selection is exactly one of the pairs HCFR+CE, CE+CEWO,
 // CE+OLF, CE+OLIN, CEWO+OLF, OLF+OLIN, HCFR+OLF or the triples HCFR+CE+OLF, CE+OLF+OLIN,
 // CEWO+OLF+OLIN. In a pair only a strictly lower criterion moves the count to the later method;
-// in a triple every method not beaten by another counts. A criterion that is not a number never
-// beats one that is. Any other selection counts nothing. Returns 0.
+// in a triple every method not beaten by another counts. A criterion that is not finite never
+// counts and beats nothing; a run without a finite criterion counts for no method. Any other
+// selection counts nothing. Returns 0.
 int UpdateLowestCriterionCount(std::array<int, kMcMethods>& counts,
                                const std::array<double, kMcMethods>& criteria);
 

@@ -73,9 +73,26 @@ bool PeriodLineFlags() {
          f.bDbgThetaCov == 1 || f.bDbgXuInterm != 0;
 }
 
-// The mean and the period-0 covariance of the drawn noise.
+void PrintNotAvailable(std::string_view label, std::string_view why) {
+  std::string text = "\n ";
+  text += label;
+  text += " n/a: ";
+  text += why;
+  WriteDebugText(debugPrint.hDebugFile, text);
+}
+
+// The mean and the period-0 covariance of the drawn noise; without a run or a period there is
+// nothing to divide by.
 void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
   if (debugFlags.bDbgRanVarsMeans != 1) return;
+  constexpr std::string_view kMean = "xsimean in maincompare";
+  constexpr std::string_view kCovar = "xsicovar in maincompare - only for time period 0";
+  if (nmc < 1 || T < 1) {
+    const std::string_view why = nmc < 1 ? "no Monte Carlo run was made" : "the model has no period";
+    PrintNotAvailable(kMean, why);
+    PrintNotAvailable(kCovar, why);
+    return;
+  }
   const double runs = static_cast<double>(nmc);
   DoubleMatrix xsimean = mat2(1, n, 1, 1);
   DoubleMatrix xsicovar = mat2(1, n, 1, n);
@@ -88,9 +105,8 @@ void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
           sums.xsisProd[i][j] / runs - (sums.xsis0[i][1] / runs) * (sums.xsis0[j][1] / runs);
     }
   }
-  prmat(debugPrint.hDebugFile, 1, n, 1, 1, xsimean, "xsimean in maincompare");
-  prmat(debugPrint.hDebugFile, 1, n, 1, n, xsicovar,
-        "xsicovar in maincompare - only for time period 0");
+  prmat(debugPrint.hDebugFile, 1, n, 1, 1, xsimean, kMean);
+  prmat(debugPrint.hDebugFile, 1, n, 1, n, xsicovar, kCovar);
 }
 
 constexpr std::string_view kCauseRuleDiverged =
@@ -198,7 +214,9 @@ int SolveStochWoUp(HWND hwnd) {
   if (!AcceptSolveSizes()) return 0;
   ResetCommandBoxes();
   const WaitCursor wait;
-  const int n = model.n, m = model.m, l = model.l, np = model.np;
+  const int n = model.n, m = model.m, l = model.l;
+  // With additive noise the parameter blocks are absent, whatever np holds.
+  const int np = model.iStochasticTerms == 1722 ? 0 : model.np;
   const int T = ModelHorizon();
   // A negative count (typed in the Size dialog) makes no runs.
   const int nmc = std::max(model.nmc, 0);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "compare_fixture.h"
@@ -40,6 +41,7 @@ TEST_F(CountsTest, LowestCriterionCountsFollowTheSelectedSet) {
     Counts expected;
   };
   const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
       {"pair tie goes to the earlier", {1, 1, 0, 0, 0}, {5, 5, 0, 0, 0}, {1, 0, 0, 0, 0}},
       {"pair later strictly lower", {1, 1, 0, 0, 0}, {5, 4, 0, 0, 0}, {0, 1, 0, 0, 0}},
@@ -56,10 +58,18 @@ TEST_F(CountsTest, LowestCriterionCountsFollowTheSelectedSet) {
       {"a single method", {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}},
       {"all five", {1, 1, 1, 1, 1}, {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}},
       {"other triple", {1, 1, 1, 0, 0}, {1, 2, 3, 0, 0}, {0, 0, 0, 0, 0}},
-      // A diverged run never counts as the lowest.
+      // A criterion that is not finite (a diverged run) never counts and beats nothing.
       {"pair earlier not a number", {1, 1, 0, 0, 0}, {nan, 9, 0, 0, 0}, {0, 1, 0, 0, 0}},
-      {"pair both not a number", {1, 1, 0, 0, 0}, {nan, nan, 0, 0, 0}, {1, 0, 0, 0, 0}},
+      {"pair later not a number", {1, 1, 0, 0, 0}, {9, nan, 0, 0, 0}, {1, 0, 0, 0, 0}},
+      {"pair both not a number", {1, 1, 0, 0, 0}, {nan, nan, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"pair earlier +inf", {0, 1, 0, 1, 0}, {0, inf, 0, 7, 0}, {0, 0, 0, 1, 0}},
+      {"pair later -inf", {0, 1, 0, 1, 0}, {0, 7, 0, -inf, 0}, {0, 1, 0, 0, 0}},
+      {"pair both +inf", {0, 0, 0, 1, 1}, {0, 0, 0, inf, inf}, {0, 0, 0, 0, 0}},
+      {"pair -inf and nan", {0, 1, 1, 0, 0}, {0, -inf, nan, 0, 0}, {0, 0, 0, 0, 0}},
       {"triple one not a number", {0, 1, 0, 1, 1}, {0, 2, 0, nan, 2}, {0, 1, 0, 0, 1}},
+      {"triple -inf beats nothing", {1, 1, 0, 1, 0}, {-inf, 3, 0, 4, 0}, {0, 1, 0, 0, 0}},
+      {"triple one finite", {0, 0, 1, 1, 1}, {0, 0, inf, nan, 5}, {0, 0, 0, 0, 1}},
+      {"triple none finite", {0, 1, 0, 1, 1}, {0, nan, 0, inf, -inf}, {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
