@@ -1,6 +1,7 @@
 #include "solvers/montecarlo/compare.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -24,6 +25,7 @@
 #include "solvers/montecarlo/compare_progress.h"
 #include "solvers/montecarlo/counts.h"
 #include "solvers/montecarlo/oneperiod.h"
+#include "solvers/montecarlo/run_pool.h"
 #include "solvers/montecarlo/perrun.h"
 #include "solvers/montecarlo/statistics.h"
 #include "solvers/olf/without_update.h"
@@ -201,6 +203,7 @@ struct CompareTotals {
   RandomTermSums randomSums;
 };
 
+// The selected methods of one run on the command's own arrays (the one-thread path).
 void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>& selected,
                 ClosedLoopArrays& a, ClosedLoopWork& work, CompareTotals& totals,
                 const McPreferences& prefs) {
@@ -220,12 +223,234 @@ void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>&
   }
 }
 
+void DrawRandomTerms(ClosedLoopArrays& a, RandomWork& random, CompareTotals& totals) {
+  GenerateRandomTerms(a.n, a.T, a.np, a.ny, a.theta0, a.sitt0, a.thetarandom, a.q, a.xsis, a.x0,
+                      a.sixx0, a.x0random, a.r, a.zetas, a.gam, a.etas, totals.randomSums.theta,
+                      totals.randomSums.xsis, totals.randomSums.thetaProd,
+                      totals.randomSums.xsisProd, random);
+  AddPeriodZeroNoise(a.n, a.xsis, totals.randomSums);
+}
+
+// What one method made of a run on a worker, for the window thread to store.
+struct MethodRun {
+  DoubleMatrix xs, us, thetas, thetatrue;
+  double criterion = 0.0;
+};
+
+// One run of a batch: its random terms, drawn on the window thread in run order with what the
+// draw wrote and would show, and what the selected methods made of them on a worker.
+struct RunSlot {
+  int run = 0;
+  DoubleMatrix xsis, zetas, etas, thetarandom, x0random;
+  std::string drawText, runText;
+  std::vector<CollectedBox> drawBoxes, runBoxes;
+  RunFlags flags;  // the command's flags when the run started, as the run left them
+  std::array<MethodRun, kMcMethods> methods;
+};
+
+// A worker's own arrays (a copy of the command's, inputs read) and workspace.
+struct WorkerSpace {
+  ClosedLoopArrays a;
+  ClosedLoopWork work;
+};
+
+// The runs of a command on several threads give the same bytes as on one: the random terms are
+// drawn in run order from the one stream, each run works on a copy of the command's arrays, and
+// the window thread stores the results, statistics, counts, debug entries and boxes in run
+// order. The per-run debug gating must leave nothing to print but warnings.
+class ThreadedRuns {
+ public:
+  ThreadedRuns(HWND hwnd, int nmc, const std::array<bool, kMcMethods>& selected,
+               ClosedLoopArrays& a, CompareTotals& totals, const McPreferences& prefs,
+               ProgressBar& progress, int threads)
+      : hwnd_(hwnd),
+        nmc_(nmc),
+        selected_(selected),
+        a_(a),
+        totals_(totals),
+        prefs_(prefs),
+        progress_(progress),
+        pool_(threads),
+        random_(std::max({a.n, a.ny, a.np, 1})) {
+    for (int w = 0; w < threads; ++w) spaces_.push_back({a, ClosedLoopWork(a)});
+  }
+
+  // Returns the number of runs stored (less than nmc when the user cancelled).
+  int Run() {
+    const int batch = std::clamp(32 * pool_.Workers(), 64, 1024);
+    int stored = 0;
+    while (stored < nmc_ && !progress_.Cancelled()) {
+      const int count = std::min(batch, nmc_ - stored);
+      Draw(stored + 1, count);
+      std::vector<char> finished(static_cast<std::size_t>(count), 0);
+      RunBatch(0, count, finished);
+      stored += Store(count, finished);
+      if (stored < nmc_) progress_.Poll(true);
+    }
+    return stored;
+  }
+
+ private:
+  void Draw(int first, int count) {
+    slots_.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      RunSlot& slot = slots_[static_cast<std::size_t>(i)];
+      slot.run = first + i;
+      slot.drawText.clear();
+      slot.drawBoxes.clear();
+      if (model.iRandomSource == 455) {
+        const DebugTextCapture text(slot.drawText);
+        const BoxCollector boxes(slot.drawBoxes);
+        DrawRandomTerms(a_, random_, totals_);
+      }
+      slot.xsis = a_.xsis;
+      slot.zetas = a_.zetas;
+      slot.etas = a_.etas;
+      slot.thetarandom = a_.thetarandom;
+      slot.x0random = a_.x0random;
+    }
+  }
+
+  // Runs slots first..count-1 on the workers, each starting from the command's flags.
+  void RunBatch(int first, int count, std::vector<char>& finished) {
+    const RunFlags start{model.bForwardLoopFailed, 0};
+    const SolveState solve = solveState;
+    done_.store(first);
+    const auto task = [&](int worker, int index) {
+      RunSlot& slot = slots_[static_cast<std::size_t>(first + index)];
+      slot.flags = start;
+      RunOnWorker(spaces_[static_cast<std::size_t>(worker)], solve, slot);
+      finished[static_cast<std::size_t>(first + index)] = 1;
+      done_.fetch_add(1);
+    };
+    // The bar moves as runs finish; Cancel stops the workers taking further runs.
+    const auto waiting = [this] {
+      progress_.SetPosition(slots_.front().run - 1 + done_.load());
+      if (progress_.Poll()) cancel_.store(true);
+    };
+    pool_.Run(count - first, task, waiting, cancel_);
+  }
+
+  void RunOnWorker(WorkerSpace& space, const SolveState& solve, RunSlot& slot) {
+    ClosedLoopArrays& a = space.a;
+    a.xsis = slot.xsis;
+    a.zetas = slot.zetas;
+    a.etas = slot.etas;
+    a.thetarandom = slot.thetarandom;
+    a.x0random = slot.x0random;
+    solveState = solve;
+    slot.runText.clear();
+    slot.runBoxes.clear();
+    const DebugTextCapture text(slot.runText);
+    const BoxCollector boxes(slot.runBoxes);
+    const RunFlagsScope flags(slot.flags);
+    for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+      if (!selected_[k]) continue;
+      const CompareMethod& method = kCompareMethods[k];
+      solveState.iCurrentMethod = method.code;
+      closedLoopState.bRunningHcfr = method.code == iMethodHcfr ? 1 : 0;
+      MethodRun& out = slot.methods[k];
+      method.run(slot.run, a, space.work, out.criterion);
+      closedLoopState.bRunningHcfr = 0;
+      out.xs = a.xs;
+      out.us = a.us;
+      out.thetas = a.thetas;
+      out.thetatrue = a.thetatrue;
+      ZeroInitialXsUsTh(a.n, a.m, a.T, a.np, a.x0, a.theta0, a.xs, a.us, a.thetatrue);
+    }
+    solveState.iCurrentMethod = iMethodNone;
+  }
+
+  // Stores the finished runs in run order, up to the first that did not run (cancelled). A run
+  // that raised bForwardLoopFailed changes how every later run iterates: the later runs of the
+  // batch, made without it, are made again first. Returns the number stored.
+  int Store(int count, std::vector<char>& finished) {
+    for (int i = 0; i < count; ++i) {
+      if (finished[static_cast<std::size_t>(i)] == 0) return i;
+      const bool raised = model.bForwardLoopFailed == 0;
+      StoreRun(slots_[static_cast<std::size_t>(i)]);
+      if (raised && model.bForwardLoopFailed == 1 && i + 1 < count) {
+        std::fill(finished.begin() + i + 1, finished.end(), 0);
+        RunBatch(i + 1, count, finished);
+      }
+    }
+    return count;
+  }
+
+  void StoreRun(RunSlot& slot) {
+    const int run = slot.run;
+    SetPrintForMcRun(run, debugFlags.iDbgRunY);
+    progress_.SetPosition(run);
+    WriteDebugText(debugPrint.hDebugFile, slot.drawText);
+    for (const CollectedBox& box : slot.drawBoxes) ShowBoxOncePerCommand(box.text, box.caption);
+    WriteDebugText(debugPrint.hDebugFile, slot.runText);
+    for (const CollectedBox& box : slot.runBoxes) ShowBoxOncePerCommand(box.text, box.caption);
+    if (slot.flags.bForwardLoopFailed == 1) model.bForwardLoopFailed = 1;
+    if (slot.flags.bUkpercentWarning == 1) model.bUkpercentWarning = 1;
+    ClosedLoopArrays& a = a_;
+    for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+      if (!selected_[k]) continue;
+      const CompareMethod& method = kCompareMethods[k];
+      MethodRun& out = slot.methods[k];
+      solveState.iMethodSel = method.plotId;
+      solveState.iCurrentMethod = method.code;
+      double& criterion = solverResults.*method.criterion;
+      criterion = out.criterion;
+      std::swap(a.xs, out.xs);
+      std::swap(a.us, out.us);
+      std::swap(a.thetas, out.thetas);
+      std::swap(a.thetatrue, out.thetatrue);
+      totals_.mcResults[run][static_cast<int>(k) + 1] = criterion;
+      totals_.sums[k] += criterion;
+      DisplayStoreResults(hwnd_, run, nmc_, method.code, criterion, a, totals_.stats[k], prefs_);
+      solveState.iCurrentMethod = iMethodNone;
+    }
+    std::array<double, kMcMethods> criteria{};
+    for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+      criteria[k] = solverResults.*kCompareMethods[k].criterion;
+    }
+    UpdateLowestCriterionCount(totals_.counts, criteria);
+  }
+
+  HWND hwnd_;
+  int nmc_;
+  const std::array<bool, kMcMethods>& selected_;
+  ClosedLoopArrays& a_;
+  CompareTotals& totals_;
+  const McPreferences& prefs_;
+  ProgressBar& progress_;
+  RunPool pool_;
+  std::vector<WorkerSpace> spaces_;
+  RandomWork random_;
+  std::vector<RunSlot> slots_;
+  std::atomic<bool> cancel_{false};
+  std::atomic<int> done_{0};
+};
+
 std::array<double, kMcMethods> RunCriteria() {
   std::array<double, kMcMethods> criteria{};
   for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
     criteria[k] = solverResults.*kCompareMethods[k].criterion;
   }
   return criteria;
+}
+
+// The runs on the command's own arrays, one after the other; returns the number made.
+int SerialRuns(HWND hwnd, int nmc, const std::array<bool, kMcMethods>& selected,
+               ClosedLoopArrays& a, CompareTotals& totals, const McPreferences& prefs,
+               ProgressBar& progress) {
+  ClosedLoopWork work(a);
+  RandomWork random(std::max({a.n, a.ny, a.np, 1}));
+  for (int run = 1; run <= nmc; ++run) {
+    SetPrintForMcRun(run, debugFlags.iDbgRunY);
+    progress.Step();
+    if (model.iRandomSource == 455) DrawRandomTerms(a, random, totals);
+    RunMethods(hwnd, run, nmc, selected, a, work, totals, prefs);
+    if (nmc < 2 && solveHooks.showResults) solveHooks.showResults(iMethodNone);
+    UpdateLowestCriterionCount(totals.counts, RunCriteria());
+    if (run < nmc && progress.Poll()) return run;
+  }
+  return nmc;
 }
 
 void StatisticsOverRuns(const ClosedLoopArrays& a, int nmc,
@@ -286,25 +511,23 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   model.bForwardLoopFailed = 0;
   model.bUkpercentWarning = 0;
   const std::array<bool, kMcMethods> selected = SelectedMcMethods();
-  ClosedLoopWork work(a);
-  RandomWork random(std::max({n, ny, np, 1}));
-  for (int run = 1; run <= nmc; ++run) {
-    SetPrintForMcRun(run, debugFlags.iDbgRunY);
-    progress.Step();
-    if (model.iRandomSource == 455) {
-      GenerateRandomTerms(n, T, np, ny, a.theta0, a.sitt0, a.thetarandom, a.q, a.xsis, a.x0,
-                          a.sixx0, a.x0random, a.r, a.zetas, a.gam, a.etas, totals.randomSums.theta,
-                          totals.randomSums.xsis, totals.randomSums.thetaProd,
-                          totals.randomSums.xsisProd, random);
-      AddPeriodZeroNoise(n, a.xsis, totals.randomSums);
-    }
-    RunMethods(hwnd, run, nmc, selected, a, work, totals, prefs);
-    if (nmc < 2 && solveHooks.showResults) solveHooks.showResults(iMethodNone);
-    UpdateLowestCriterionCount(totals.counts, RunCriteria());
-  }
-  ShowRunWarnings();
+  // A single run opens the results window, the scenario question is asked per run and per-run
+  // debug output comes in run order: each on one thread.
+  const int threads = McThreadCount();
+  const bool threaded = threads > 1 && nmc > 1 && prefs.bAskScenario != 1 && QuietMcRuns();
+  const int done = threaded
+                       ? ThreadedRuns(hwnd, nmc, selected, a, totals, prefs, progress, threads).Run()
+                       : SerialRuns(hwnd, nmc, selected, a, totals, prefs, progress);
+  const bool cancelled = done < nmc;
+  if (!cancelled) ShowRunWarnings();
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;
   progress.Destroy();
+  if (cancelled) {
+    // Nothing is made of the runs of a cancelled command but the result sets they left.
+    model.bUkpercentWarning = 0;
+    MessageBox(HWND{}, McCancelledText(done, nmc), "Compare", MB_OK);
+    return 0;
+  }
 
   if (nmc > 1) StatisticsOverRuns(a, nmc, selected, prefs, totals);
   MeanCovRandomTerms(n, T, np, nmc, totals.randomSums);
