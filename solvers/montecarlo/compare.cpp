@@ -277,13 +277,13 @@ class ThreadedRuns {
 
   // Returns the number of runs stored (less than nmc when the user cancelled).
   int Run() {
-    const int batch = std::clamp(32 * pool_.Workers(), 64, 1024);
+    const int batch = std::clamp(128 * pool_.Workers(), 256, 4096);
     int stored = 0;
     while (stored < nmc_ && !progress_.Cancelled()) {
       const int count = std::min(batch, nmc_ - stored);
       Draw(stored + 1, count);
       std::vector<char> finished(static_cast<std::size_t>(count), 0);
-      RunBatch(0, count, finished);
+      RunBatch(0, count, finished, cancel_);
       stored += Store(count, finished);
       if (stored < nmc_) progress_.Poll(true);
     }
@@ -312,7 +312,8 @@ class ThreadedRuns {
   }
 
   // Runs slots first..count-1 on the workers, each starting from the command's flags.
-  void RunBatch(int first, int count, std::vector<char>& finished) {
+  void RunBatch(int first, int count, std::vector<char>& finished,
+                const std::atomic<bool>& stop) {
     const RunFlags start{model.bForwardLoopFailed, 0};
     const SolveState solve = solveState;
     done_.store(first);
@@ -328,7 +329,7 @@ class ThreadedRuns {
       progress_.SetPosition(slots_.front().run - 1 + done_.load());
       if (progress_.Poll()) cancel_.store(true);
     };
-    pool_.Run(count - first, task, waiting, cancel_);
+    pool_.Run(count - first, task, waiting, stop);
   }
 
   void RunOnWorker(WorkerSpace& space, const SolveState& solve, RunSlot& slot) {
@@ -367,17 +368,23 @@ class ThreadedRuns {
   int Store(int count, std::vector<char>& finished) {
     for (int i = 0; i < count; ++i) {
       if (finished[static_cast<std::size_t>(i)] == 0) return i;
-      const bool raised = model.bForwardLoopFailed == 0;
-      StoreRun(slots_[static_cast<std::size_t>(i)]);
-      if (raised && model.bForwardLoopFailed == 1 && i + 1 < count) {
+      RunSlot& slot = slots_[static_cast<std::size_t>(i)];
+      const bool raises = model.bForwardLoopFailed == 0 && slot.flags.bForwardLoopFailed == 1;
+      // The runs made again are made to the end of the batch, whatever the user does meanwhile.
+      const bool last = i + 1 == count || (!raises && finished[static_cast<std::size_t>(i) + 1] == 0);
+      StoreRun(slot, last);
+      if (raises && i + 1 < count) {
         std::fill(finished.begin() + i + 1, finished.end(), 0);
-        RunBatch(i + 1, count, finished);
+        const std::atomic<bool> never{false};
+        RunBatch(i + 1, count, finished, never);
       }
     }
     return count;
   }
 
-  void StoreRun(RunSlot& slot) {
+  // last: the batch's last run, whose paths the result sets keep (the earlier ones would be
+  // overwritten by the next).
+  void StoreRun(RunSlot& slot, bool last) {
     const int run = slot.run;
     SetPrintForMcRun(run, debugFlags.iDbgRunY);
     progress_.SetPosition(run);
@@ -402,7 +409,12 @@ class ThreadedRuns {
       std::swap(a.thetatrue, out.thetatrue);
       totals_.mcResults[run][static_cast<int>(k) + 1] = criterion;
       totals_.sums[k] += criterion;
-      DisplayStoreResults(hwnd_, run, nmc_, method.code, criterion, a, totals_.stats[k], prefs_);
+      if (last) {
+        DisplayStoreResults(hwnd_, run, nmc_, method.code, criterion, a, totals_.stats[k], prefs_);
+      } else {
+        StoreMcRunMoments(run, a.n, a.m, a.T, nmc_, prefs_.iMcStartState, prefs_.iMcStartControl,
+                          a.xs, a.us, a.xtws, a.utws, totals_.stats[k]);
+      }
       solveState.iCurrentMethod = iMethodNone;
     }
     std::array<double, kMcMethods> criteria{};
