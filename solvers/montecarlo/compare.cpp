@@ -186,7 +186,7 @@ void ShowRunWarnings() {
 // Everything one comparison accumulates over its runs.
 struct CompareTotals {
   CompareTotals(const ClosedLoopArrays& a, int nmc)
-      : mcResults(mat2(1, nmc, 1, kMcMethods)), randomSums(a.n, a.np) {
+      : mcResults(debugPrint.hDebugFile > 0), randomSums(a.n, a.np) {
     const bool keepStates = KeepStateRuns();
     const bool keepControls = KeepControlRuns();
     const McRunTables tables = McRunTablesPrinted();
@@ -195,7 +195,7 @@ struct CompareTotals {
     }
   }
 
-  DoubleMatrix mcResults;  // 1..nmc x 1..5: each run's criterion of each method
+  McRunCriteria mcResults;  // each run's criterion of each method, for the summary print
   std::array<double, kMcMethods> sums{};
   std::array<int, kMcMethods> counts{};
   std::array<double, kMcMethods> averages{};
@@ -207,6 +207,7 @@ struct CompareTotals {
 void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>& selected,
                 ClosedLoopArrays& a, ClosedLoopWork& work, CompareTotals& totals,
                 const McPreferences& prefs) {
+  std::array<double, kMcMethods> row{};
   for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
     if (!selected[k]) continue;
     const CompareMethod& method = kCompareMethods[k];
@@ -216,11 +217,12 @@ void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>&
     double& criterion = solverResults.*method.criterion;
     method.run(run, a, work, criterion);
     closedLoopState.bRunningHcfr = 0;
-    totals.mcResults[run][static_cast<int>(k) + 1] = criterion;
+    row[k] = criterion;
     totals.sums[k] += criterion;
     DisplayStoreResults(hwnd, run, nmc, method.code, criterion, a, totals.stats[k], prefs);
     solveState.iCurrentMethod = iMethodNone;
   }
+  totals.mcResults.Add(row);
 }
 
 void DrawRandomTerms(ClosedLoopArrays& a, RandomWork& random, CompareTotals& totals) {
@@ -395,6 +397,7 @@ class ThreadedRuns {
     if (slot.flags.bForwardLoopFailed == 1) model.bForwardLoopFailed = 1;
     if (slot.flags.bUkpercentWarning == 1) model.bUkpercentWarning = 1;
     ClosedLoopArrays& a = a_;
+    std::array<double, kMcMethods> row{};
     for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
       if (!selected_[k]) continue;
       const CompareMethod& method = kCompareMethods[k];
@@ -407,7 +410,7 @@ class ThreadedRuns {
       std::swap(a.us, out.us);
       std::swap(a.thetas, out.thetas);
       std::swap(a.thetatrue, out.thetatrue);
-      totals_.mcResults[run][static_cast<int>(k) + 1] = criterion;
+      row[k] = criterion;
       totals_.sums[k] += criterion;
       if (last) {
         DisplayStoreResults(hwnd_, run, nmc_, method.code, criterion, a, totals_.stats[k], prefs_);
@@ -417,6 +420,7 @@ class ThreadedRuns {
       }
       solveState.iCurrentMethod = iMethodNone;
     }
+    totals_.mcResults.Add(row);
     std::array<double, kMcMethods> criteria{};
     for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
       criteria[k] = solverResults.*kCompareMethods[k].criterion;

@@ -124,4 +124,37 @@ TEST_F(CountsTest, SummaryWithoutADebugFileShowsTheBoxesOnly) {
   EXPECT_DOUBLE_EQ(averages[0], 1.0);
 }
 
+// The table the runs keep in a file prints byte for byte as the whole matrix would, across the
+// pieces it is read back in; without a debug file nothing is kept.
+TEST_F(CountsTest, KeptTablePrintsAsTheMatrix) {
+  constexpr int kRuns = 9000;
+  DoubleMatrix whole = mat2(1, kRuns, 1, kMcMethods);
+  McRunCriteria kept(true);
+  for (int r = 1; r <= kRuns; ++r) {
+    std::array<double, kMcMethods> row{};
+    for (int k = 1; k <= kMcMethods; ++k) row[k - 1] = whole[r][k] = r * 0.25 + k * 1e-3 - 7.0;
+    kept.Add(row);
+  }
+  EXPECT_EQ(kept.Rows(), kRuns);
+  std::vector<std::string> prints;
+  for (const bool fromFile : {false, true}) {
+    headless::ExpectBox(IDOK);
+    headless::ExpectBox(IDOK);
+    debugFlags.bDbgMcSummary = 1;
+    std::array<double, kMcMethods> averages{};
+    OpenDebugFile("counts_kept");
+    if (fromFile) {
+      CriterionSummary(kRuns, {}, {}, averages, kept);
+    } else {
+      CriterionSummary(kRuns, {}, {}, averages, whole);
+    }
+    prints.push_back(CloseDebugFile());
+  }
+  EXPECT_THAT(prints[1], HasSubstr("\n mcResults \n"));
+  EXPECT_TRUE(prints[0] == prints[1]);
+  McRunCriteria none(false);
+  none.Add({1, 2, 3, 4, 5});
+  EXPECT_EQ(none.Rows(), 0);
+}
+
 }  // namespace
