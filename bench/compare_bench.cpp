@@ -57,8 +57,8 @@ void MakeBenchModel() {
   Fill(model.lpszMatLAMBDAT, "0.5");
   Cells(model.lpszMatQ, {"0.01", "0", "0", "0.02"});
   Cells(model.lpszMatTH0, {"0.9", "0.8", "1", "0.5"});
-  Cells(model.lpszMatSITT0,
-        {"0.04", "0", "0", "0", "0", "0.02", "0", "0", "0", "0", "0.03", "0", "0", "0", "0", "0.02"});
+  Cells(model.lpszMatSITT0, {"0.04", "0", "0", "0", "0", "0.02", "0", "0", "0", "0", "0.03", "0",
+                             "0", "0", "0", "0.02"});
   Cells(model.lpszMatITHN, {"0", "1", "1", "0", "2", "2", "1", "1", "1", "1", "2", "2"});
   Cells(model.lpszMatG, {"-0.3", "-0.1", "0", "-0.2"});
   Cells(model.lpszMatg, {"0.1", "0"});

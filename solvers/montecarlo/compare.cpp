@@ -1,8 +1,8 @@
 #include "solvers/montecarlo/compare.h"
 
 #include <algorithm>
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -25,8 +25,8 @@
 #include "solvers/montecarlo/compare_progress.h"
 #include "solvers/montecarlo/counts.h"
 #include "solvers/montecarlo/oneperiod.h"
-#include "solvers/montecarlo/run_pool.h"
 #include "solvers/montecarlo/perrun.h"
+#include "solvers/montecarlo/run_pool.h"
 #include "solvers/montecarlo/statistics.h"
 #include "solvers/olf/without_update.h"
 #include "solvers/random/stream.h"
@@ -314,8 +314,7 @@ class ThreadedRuns {
   }
 
   // Runs slots first..count-1 on the workers, each starting from the command's flags.
-  void RunBatch(int first, int count, std::vector<char>& finished,
-                const std::atomic<bool>& stop) {
+  void RunBatch(int first, int count, std::vector<char>& finished, const std::atomic<bool>& stop) {
     const RunFlags start{model.bForwardLoopFailed, 0};
     const SolveState solve = solveState;
     done_.store(first);
@@ -373,7 +372,8 @@ class ThreadedRuns {
       RunSlot& slot = slots_[static_cast<std::size_t>(i)];
       const bool raises = model.bForwardLoopFailed == 0 && slot.flags.bForwardLoopFailed == 1;
       // The runs made again are made to the end of the batch, whatever the user does meanwhile.
-      const bool last = i + 1 == count || (!raises && finished[static_cast<std::size_t>(i) + 1] == 0);
+      const bool last =
+          i + 1 == count || (!raises && finished[static_cast<std::size_t>(i) + 1] == 0);
       StoreRun(slot, last);
       if (raises && i + 1 < count) {
         std::fill(finished.begin() + i + 1, finished.end(), 0);
@@ -531,9 +531,9 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   // debug output comes in run order: each on one thread.
   const int threads = McThreadCount();
   const bool threaded = threads > 1 && nmc > 1 && prefs.bAskScenario != 1 && QuietMcRuns();
-  const int done = threaded
-                       ? ThreadedRuns(hwnd, nmc, selected, a, totals, prefs, progress, threads).Run()
-                       : SerialRuns(hwnd, nmc, selected, a, totals, prefs, progress);
+  const int done =
+      threaded ? ThreadedRuns(hwnd, nmc, selected, a, totals, prefs, progress, threads).Run()
+               : SerialRuns(hwnd, nmc, selected, a, totals, prefs, progress);
   const bool cancelled = done < nmc;
   if (!cancelled) ShowRunWarnings();
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;

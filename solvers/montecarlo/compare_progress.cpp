@@ -44,8 +44,7 @@ ProgressBar::ProgressBar(HWND parent, int runs) {
   hwndCancel_ = CreateWindowEx(0, kCancelClass, "", WS_CHILD | WS_VISIBLE, rc.right / 2,
                                rc.bottom - h, width, h, parent, HMENU{}, HINSTANCE{}, nullptr);
   CreateWindowEx(0, BUTTON_CLASS, "Cancel", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, width, h,
-                 hwndCancel_, ChildId(IDCANCEL),
-                 HINSTANCE{}, nullptr);
+                 hwndCancel_, ChildId(IDCANCEL), HINSTANCE{}, nullptr);
   focusBefore_ = SetFocus(hwndCancel_);
   lastPoll_ = std::chrono::steady_clock::now();
 }

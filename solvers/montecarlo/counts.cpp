@@ -171,9 +171,8 @@ DoubleMatrix McRunCriteria::Read(int first, int last) const {
 int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
                      const std::array<double, kMcMethods>& sums,
                      std::array<double, kMcMethods>& averages, const DoubleMatrix& mcResults) {
-  return Summary(nmc, counts, sums, averages, [&](HFILE h) {
-    prmat(h, 1, nmc, 1, kMcMethods, mcResults, "mcResults");
-  });
+  return Summary(nmc, counts, sums, averages,
+                 [&](HFILE h) { prmat(h, 1, nmc, 1, kMcMethods, mcResults, "mcResults"); });
 }
 
 int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,

@@ -8,7 +8,8 @@ int McThreadCount() {
   if (const char* text = std::getenv("PELKI_THREADS"); text != nullptr) {
     char* end = nullptr;
     const long count = std::strtol(text, &end, 10);
-    if (end != text && *end == '\0' && count >= 1) return count > 256 ? 256 : static_cast<int>(count);
+    if (end != text && *end == '\0' && count >= 1)
+      return count > 256 ? 256 : static_cast<int>(count);
   }
   const unsigned hardware = std::thread::hardware_concurrency();
   return hardware == 0 ? 1 : static_cast<int>(hardware);

@@ -28,8 +28,8 @@ void PrintNotAvailable(std::string_view label, const std::string& why) {
 }
 
 std::string SpanText(std::string_view what, std::string_view first, int from, int to) {
-  return std::string(what) + " span " + std::string(first) + " = " + std::to_string(from) +
-         " .. " + std::to_string(to);
+  return std::string(what) + " span " + std::string(first) + " = " + std::to_string(from) + " .. " +
+         std::to_string(to);
 }
 
 std::string TooShort(const std::string& span, bool empty) {
@@ -394,8 +394,7 @@ int McVarOfAverages(int n, int m, int T, const McAveragesSet& avg) {
   }
   if (debugFlags.bDbgAvgVar == 1) {
     const Unavailable xVar = T < 1 ? TooShort(SpanText("the state", "t", 0, T), T < 0) : "";
-    const Unavailable uVar =
-        T < 2 ? TooShort(SpanText("the control", "t", 0, T - 1), T < 1) : "";
+    const Unavailable uVar = T < 2 ? TooShort(SpanText("the control", "t", 0, T - 1), T < 1) : "";
     for (std::size_t k = 0; k < avg.size(); ++k) {
       if (xVar.empty()) {
         Print(1, n, 1, 1, varXs[k], Label("VarAvgXs", k));

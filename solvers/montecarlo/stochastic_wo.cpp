@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
@@ -91,7 +91,8 @@ void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
   constexpr std::string_view kMean = "xsimean in maincompare";
   constexpr std::string_view kCovar = "xsicovar in maincompare - only for time period 0";
   if (nmc < 1 || T < 1) {
-    const std::string_view why = nmc < 1 ? "no Monte Carlo run was made" : "the model has no period";
+    const std::string_view why =
+        nmc < 1 ? "no Monte Carlo run was made" : "the model has no period";
     PrintNotAvailable(kMean, why);
     PrintNotAvailable(kCovar, why);
     return;
@@ -341,8 +342,8 @@ int SolveStochWoUp(HWND hwnd) {
     ProgressBar progress(hwnd, nmc);
     // Runs that print or show more than warnings stay on one thread, in run order.
     const int threads = McThreadCount();
-    const bool threaded = threads > 1 && nmc > 1 && stochWoMethods.bMethodWoHcfr == 1 &&
-                          QuietMcRuns();
+    const bool threaded =
+        threads > 1 && nmc > 1 && stochWoMethods.bMethodWoHcfr == 1 && QuietMcRuns();
     if (threaded) {
       done = ThreadedStochWoRuns(nmc, a, sums, random, progress, threads, notFinite);
     }
@@ -376,8 +377,7 @@ int SolveStochWoUp(HWND hwnd) {
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;
   if (done < nmc) {
     // A cancelled command leaves the result set of its last run and nothing else.
-    MessageBox(HWND{}, McCancelledText(done, nmc), "Stochastic w/o Updating",
-               MB_OK);
+    MessageBox(HWND{}, McCancelledText(done, nmc), "Stochastic w/o Updating", MB_OK);
     return 1;
   }
   if (!notFinite.empty()) ReportNotFinite(notFinite);

@@ -35,8 +35,8 @@ class CompareEdgesTest : public CompareTest {
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "CompareEdgesMain";
     ASSERT_TRUE(RegisterClass(wc));
-    main_ = CreateWindow("CompareEdgesMain", "Pelki", WS_OVERLAPPEDWINDOW, 10, 70, 700, 450,
-                         HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+    main_ = CreateWindow("CompareEdgesMain", "Pelki", WS_OVERLAPPEDWINDOW, 10, 70, 700, 450, HWND{},
+                         HMENU{}, HINSTANCE{}, nullptr);
     ASSERT_TRUE(main_);
   }
   // The compare model at a stochastic level with ny observations and np parameters (their
