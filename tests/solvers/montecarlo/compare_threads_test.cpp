@@ -265,6 +265,29 @@ TEST_F(CompareThreadsTest, CancelEndsAfterTheRunInHandWithoutStatistics) {
   }
 }
 
+TEST_F(CompareThreadsTest, StochasticWithoutUpdatingCancelKeepsTheLastRun) {
+  for (const int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    headless::Reset();
+    ResetMonteCarloGlobals();
+    MakeMainWindow();
+    setenv("PELKI_THREADS", std::to_string(threads).c_str(), 1);
+    MakeModel({"rule", 1722}, 50000000, false);
+    stochWoMethods.bMethodWoHcfr = 1;
+    debugFlags.bDbgRanVarsMeans = 1;
+    headless::ExpectWhileBusy([&] { EXPECT_TRUE(headless::PressEscape(GetFocus())); });
+    headless::ExpectBox(IDOK);
+    OpenDebugFile("stochwo_cancel");
+    EXPECT_EQ(SolveStochWoUp(main_), 1);
+    const std::string dbg = CloseDebugFile();
+    ASSERT_EQ(headless::ShownBoxes().size(), 1U);
+    EXPECT_EQ(headless::ShownBoxes()[0].caption, "Stochastic w/o Updating");
+    EXPECT_THAT(headless::ShownBoxes()[0].text, HasSubstr(" of 50000000 Monte Carlo runs."));
+    EXPECT_THAT(dbg, Not(HasSubstr("xsimean")));  // no statistics of a part of the runs
+    EXPECT_TRUE(model.xsHcfr.HasRanges(1, 2, 0, 7));
+  }
+}
+
 TEST_F(CompareThreadsTest, EscapeCancelsToo) {
   setenv("PELKI_THREADS", "1", 1);
   MakeModel({"escape", 1724}, 100000, false);
