@@ -162,6 +162,22 @@ bool ObservationsRefused(int n) {
   return measured;
 }
 
+// The arrays that grow with the run count (kept only for the debug prints by run and the
+// variances by period) must fit before anything is made.
+bool RunArraysRefused(int n, int m, int T, int nmc) {
+  const double bytes =
+      McRunArraysBytes(n, m, T, nmc, KeepStateRuns(), KeepControlRuns(), McRunTablesPrinted());
+  if (bytes <= dMcRunArraysLimit) return false;
+  const std::string megabytes = std::to_string(static_cast<long long>(bytes / 1048576.0 + 0.5));
+  MessageBox(HWND{},
+             "Not enough memory for the debug prints of " + std::to_string(nmc) +
+                 " Monte Carlo runs (nmc): their arrays by run need " + megabytes +
+                 " MB. Choose fewer runs or leave out the prints by run and the variances by "
+                 "period.",
+             "Compare", MB_OK);
+  return true;
+}
+
 void ShowRunWarnings() {
   if (model.bForwardLoopFailed == 1) {
     MessageBox(HWND{},
@@ -503,6 +519,7 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   const int T = ModelHorizon();
   const int ny = n;
   if (ObservationsRefused(n)) return 0;
+  if (RunArraysRefused(n, m, T, nmc)) return 0;
   if (debugFlags.bDbgSystemEquations == 1) WriteCompareHeader(n, m, l, ny, np, T, nmc);
 
   ClosedLoopArrays a(n, m, l, T, np);

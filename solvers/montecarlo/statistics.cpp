@@ -1,5 +1,7 @@
 #include "solvers/montecarlo/statistics.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 
@@ -114,6 +116,33 @@ bool KeepStateRuns() {
 }
 bool KeepControlRuns() {
   return debugFlags.bDbgVarControlByPeriod == 1 || debugFlags.bDbgVarControlByPeriodT == 1;
+}
+
+namespace {
+
+double HalfTheMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 1e18;
+  return 0.5 * static_cast<double>(pages) * static_cast<double>(size);
+}
+
+}  // namespace
+
+double dMcRunArraysLimit = HalfTheMemory();
+
+double McRunArraysBytes(int n, int m, int T, int nmc, bool keepStates, bool keepControls,
+                        McRunTables tables) {
+  const double runs = std::max(nmc, 0), x = std::max(n, 0), u = std::max(m, 0);
+  const double periods = std::max(T + 1, 0);
+  double perMethod = 0.0;  // doubles
+  if (keepStates) perMethod += x * periods * runs;
+  if (keepControls) perMethod += u * (periods - 1.0) * runs;
+  const auto table = [&](bool kept, double rows) { return kept ? 2.0 * rows * runs : 0.0; };
+  perMethod += table(tables.avgStates, x) + table(tables.varStates, x) +
+               table(tables.avgControls, u) + table(tables.varControls, u) +
+               table(tables.sumSqDiff, x + u);
+  return kMcMethods * perMethod * static_cast<double>(sizeof(double));
 }
 
 McRunTables McRunTablesPrinted() {

@@ -64,6 +64,13 @@ struct McMethodStats {
 };
 using McStats = std::array<McMethodStats, kMcMethods>;
 
+// The bytes the run-count-dependent arrays of the five methods take: the kept per-run paths and
+// the per-run tables (with their transposes).
+double McRunArraysBytes(int n, int m, int T, int nmc, bool keepStates, bool keepControls,
+                        McRunTables tables);
+// The most those arrays may take: half the machine's memory (a test may lower it).
+extern double dMcRunArraysLimit;
+
 // The average paths over the runs, made after the runs when there was more than one.
 struct McAverages {
   McAverages() = default;

@@ -251,4 +251,48 @@ TEST_F(CompareEdgesTest, VarianceByPeriodPrintsEachGroupForEveryMethod) {
   EXPECT_EQ(dbg, ReadFile(std::string(PELKI_TEST_DATA) + "/varmc_order.dbg"));
 }
 
+// The arrays that grow with the run count are made only for the prints that need them, and
+// refused before anything is made when they would not fit.
+TEST_F(CompareEdgesTest, RunCountArraysBeyondTheLimitAreRefused) {
+  const double limit = dMcRunArraysLimit;
+  dMcRunArraysLimit = 100000.0;  // 100 kB
+  struct Case {
+    const char* name;
+    bool variances, debugFile;
+    bool refused;
+  };
+  for (const Case& c :
+       {Case{"variances by period", true, true, true}, Case{"no debug prints", false, true, false},
+        Case{"no debug file", false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    MakeCompareModel(3000, 2);
+    model.bMethodCe = 1;
+    model.dCriterionCe = -7.0;
+    debugFlags.bDbgVarStateByPeriod = c.variances ? 1 : 0;
+    debugFlags.bDbgAvgStateByRun = c.variances ? 1 : 0;
+    if (c.debugFile) OpenDebugFile("compare_limit");
+    headless::ExpectBox(IDOK);
+    if (!c.refused) headless::ExpectBox(IDOK);
+    maincompare(main_, McPreferences{});
+    if (c.debugFile) CloseDebugFile();
+    const auto& boxes = headless::ShownBoxes();
+    ASSERT_FALSE(boxes.empty());
+    if (c.refused) {
+      ASSERT_EQ(boxes.size(), 1U);
+      EXPECT_EQ(boxes[0].caption, "Compare");
+      EXPECT_THAT(boxes[0].text, HasSubstr("3000 Monte Carlo runs (nmc)"));
+      EXPECT_EQ(model.dCriterionCe, -7.0);
+    } else {
+      EXPECT_EQ(boxes[0].caption, "Method Count");
+      EXPECT_NE(model.dCriterionCe, -7.0);
+    }
+  }
+  EXPECT_GT(McRunArraysBytes(2, 2, 7, 99999999, true, true, {}), 1e11);
+  EXPECT_EQ(McRunArraysBytes(2, 2, 7, 99999999, false, false, {false, false, false, false, false}),
+            0.0);
+  dMcRunArraysLimit = limit;
+}
+
 }  // namespace
