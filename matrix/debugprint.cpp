@@ -26,10 +26,16 @@ constexpr std::string_view kRowStart = "\n   ";
 constexpr std::string_view kIntFormat = "%d ";
 constexpr std::string_view kSliceFormat = "%10.4f ";
 
+thread_local std::string* captured = nullptr;
+
 // Writes one piece of an entry. A short write closes the handle and, when it is the debug
 // file, leaves no debug file, so the rest of the run's entries are dropped.
 int Put(HFILE h, std::string_view piece) {
   if (h <= 0) return 0;
+  if (captured != nullptr) {
+    captured->append(piece);
+    return 1;
+  }
   const long written = _lwrite(h, piece.data(), piece.size());
   if (written == static_cast<long>(piece.size())) return 1;
   _lclose(h);
@@ -110,6 +116,8 @@ const NumberFormat* FindNumberFormat(int id) {
 void SetNumberFormat(int id) {
   const NumberFormat* f = FindNumberFormat(id);
   if (f == nullptr) return;
+  // Unchanged, the pair is only read (the Monte Carlo workers print with it side by side).
+  if (debugPrint.lpszNumberFormat == f->format && debugPrint.nNumberWidth == f->width) return;
   debugPrint.lpszNumberFormat = f->format;
   debugPrint.nNumberWidth = f->width;
 }
@@ -137,6 +145,14 @@ void CloseDebugFile() {
 
 int WriteDebugText(HFILE h, std::string_view text) {
   return Put(h, text);
+}
+
+DebugTextCapture::DebugTextCapture(std::string& text) : previous_(captured) {
+  captured = &text;
+}
+
+DebugTextCapture::~DebugTextCapture() {
+  captured = previous_;
 }
 
 std::vector<ColumnBlock> ColumnBlocks(int clo, int chi) {

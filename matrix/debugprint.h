@@ -47,6 +47,20 @@ void CloseDebugFile();
 // Writes text as it stands (the solvers' own header and warning lines). 1, or 0 as above.
 int WriteDebugText(HFILE h, std::string_view text);
 
+// While one lives, every debug write of its thread to an open file is appended to `text`
+// instead (and counts as written): a worker thread of a Monte Carlo command keeps each run's
+// entries, and the window thread writes them to the file in run order.
+class DebugTextCapture {
+ public:
+  explicit DebugTextCapture(std::string& text);
+  ~DebugTextCapture();
+  DebugTextCapture(const DebugTextCapture&) = delete;
+  DebugTextCapture& operator=(const DebugTextCapture&) = delete;
+
+ private:
+  std::string* previous_;
+};
+
 // Ranges are inclusive; matrices print in blocks of five columns.
 int prmat(HFILE h, int rlo, int rhi, int clo, int chi, const DoubleMatrix& M,
           std::string_view label);

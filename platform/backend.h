@@ -72,6 +72,9 @@ class Backend {
   virtual bool WaitForUser();
   // A message was posted (a back end blocked in its own event loop should wake up).
   virtual void MessagePosted() {}
+  // A long command lets the user in between its steps: show what changed and turn the user's
+  // actions waiting now into the layer's messages, without waiting for more.
+  virtual void TakeInputWhileBusy() {}
 
   // Pixels taken by frame, caption, menu bar and scroll bars around the client area (left,
   // top, right, bottom). The default is fixed per style so headless geometry is deterministic.
@@ -86,3 +89,8 @@ void SetBackend(Backend* backend);
 // Dispatches every posted message and then WM_PAINT to every invalid window; for a back end's
 // modal waits. Returns TRUE when a WM_QUIT is pending (a modal wait should then end).
 BOOL PumpMessages();
+
+// For a long command between its steps: dispatches the posted messages and paints, then lets
+// the back end take the user's pending actions (TakeInputWhileBusy) and dispatches again. The
+// command itself decides what of that input it refuses.
+void LetUserIn();

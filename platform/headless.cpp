@@ -24,6 +24,7 @@ struct HeadlessState {
   int unexpected = 0;
   std::deque<NamedScript> dialogs;
   std::deque<std::function<void()>> idle;
+  std::deque<std::function<void()>> busy;
   std::vector<std::string> shownDialogs;
   std::vector<std::string> failures;
 };
@@ -92,6 +93,14 @@ class Headless final : public Backend {
     if (IsWindow(hSheet) && !SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) return;
   }
 
+  void TakeInputWhileBusy() override {
+    auto& s = State();
+    if (s.busy.empty()) return;
+    auto action = std::move(s.busy.front());
+    s.busy.pop_front();
+    action();
+  }
+
   bool WaitForUser() override {
     auto& s = State();
     if (s.idle.empty()) {
@@ -150,6 +159,9 @@ void ExpectPropertySheet(std::string caption, DialogScript script) {
 }
 void ExpectIdle(std::function<void()> action) {
   State().idle.push_back(std::move(action));
+}
+void ExpectWhileBusy(std::function<void()> action) {
+  State().busy.push_back(std::move(action));
 }
 const std::vector<std::string>& ShownDialogs() {
   return State().shownDialogs;

@@ -62,6 +62,9 @@ void ExpectDialog(std::string templateName, DialogScript script);
 void ExpectPropertySheet(std::string caption, DialogScript script);
 // Queues one user action for the main message loop's next wait.
 void ExpectIdle(std::function<void()> action);
+// Queues one user action for the next time a long command lets the user in (LetUserIn); the
+// actions left over when the command ends are not failures.
+void ExpectWhileBusy(std::function<void()> action);
 // Template names (or sheet captions) of the dialogs shown since the last Reset, in order.
 const std::vector<std::string>& ShownDialogs();
 // Everything that went against the script since the last Reset.

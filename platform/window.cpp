@@ -448,6 +448,12 @@ BOOL PumpMessages() {
   return s.quitPending ? TRUE : FALSE;
 }
 
+void LetUserIn() {
+  PumpMessages();
+  CurrentBackend().TakeInputWhileBusy();
+  PumpMessages();
+}
+
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(hwnd);
   if (!w) return 0;

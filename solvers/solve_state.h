@@ -31,4 +31,28 @@ struct SolveState {
   double dCautionValue = 0.0;
 };
 
-extern SolveState solveState;
+// One per thread: the window thread's is the program's; a worker thread of a Monte Carlo
+// command starts from a copy of it and names its own method and iteration column.
+extern thread_local SolveState solveState;
+
+// The flags the closed-loop runs raise: bForwardLoopFailed (read back by the later iterations)
+// and bUkpercentWarning. On the window thread they are the model's; a worker thread of a Monte
+// Carlo command points them at the run it works on (RunFlagsScope), so no run sees another's
+// while both are in flight.
+struct RunFlags {
+  std::int16_t bForwardLoopFailed = 0;
+  std::int16_t bUkpercentWarning = 0;
+};
+std::int16_t& ForwardLoopFailedFlag();
+std::int16_t& UkpercentWarningFlag();
+
+class RunFlagsScope {
+ public:
+  explicit RunFlagsScope(RunFlags& flags);
+  ~RunFlagsScope();
+  RunFlagsScope(const RunFlagsScope&) = delete;
+  RunFlagsScope& operator=(const RunFlagsScope&) = delete;
+
+ private:
+  RunFlags* previous_;
+};

@@ -63,6 +63,10 @@ class QtBackend final : public Backend {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     return true;
   }
+  void TakeInputWhileBusy() override {
+    PublishLayerClipboard();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
   void MessagePosted() override {
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
   }

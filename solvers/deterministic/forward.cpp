@@ -153,7 +153,7 @@ int CheckConvergence(int run, int iter, int k, int m, int T, const DoubleMatrix&
   mmovsub(1, m, 0, T - 1, usiter, usOld);
 
   if (iter == model.nIterLimit && !IsConverged(eps)) {
-    model.bForwardLoopFailed = 1;
+    ForwardLoopFailedFlag() = 1;
     std::string warning =
         "\r\n\r\n\r\nWarning!  Reached iteration limit before \r\nreaching convergence "
         "tolerance in CheckConvergence";

@@ -386,7 +386,7 @@ int InitializeXsiterUsiter(int k, int n, int m, int T, const DoubleMatrix& xtws,
                            DoubleMatrix& xsiter, DoubleMatrix& usiter) {
   const int last = std::min(solveState.iLastIterColumn, xsiter.nch());
   const bool print = debugFlags.bDbgForwardLooking == 1;
-  if (k == 0 || model.bForwardLoopFailed == 1) {
+  if (k == 0 || ForwardLoopFailedFlag() == 1) {
     for (int i = 1; i <= n; ++i) {
       for (int t = k; t <= T; ++t) xsiter[i][t] = xtws[i][t];
     }

@@ -19,5 +19,24 @@ extern CommandBoxes commandBoxes;
 void ResetCommandBoxes();
 
 // MessageBox(no owner, text, caption, MB_OK) unless the same box was shown since the last
-// reset. Returns true when the box was shown now.
+// reset. Returns true when the box was shown now. On a thread that holds a BoxCollector the box
+// is only noted there (returns false): workers never touch the window layer.
 bool ShowBoxOncePerCommand(std::string_view text, std::string_view caption);
+
+// The boxes a worker thread's runs would show, each once, in the order they came; the window
+// thread shows them with ShowBoxOncePerCommand in run order.
+struct CollectedBox {
+  std::string text, caption;
+  bool operator==(const CollectedBox&) const = default;
+};
+
+class BoxCollector {
+ public:
+  explicit BoxCollector(std::vector<CollectedBox>& boxes);
+  ~BoxCollector();
+  BoxCollector(const BoxCollector&) = delete;
+  BoxCollector& operator=(const BoxCollector&) = delete;
+
+ private:
+  std::vector<CollectedBox>* previous_;
+};

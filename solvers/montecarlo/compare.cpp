@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "solvers/montecarlo/counts.h"
 #include "solvers/montecarlo/oneperiod.h"
 #include "solvers/montecarlo/perrun.h"
+#include "solvers/montecarlo/run_pool.h"
 #include "solvers/montecarlo/statistics.h"
 #include "solvers/olf/without_update.h"
 #include "solvers/random/stream.h"
@@ -148,6 +150,34 @@ void InitialEstimates(ClosedLoopArrays& a) {
   }
 }
 
+// The runs observe every state: with measurement error the blocks of H, R and ZETAS have one row
+// per observation, so any other count (0 included) cannot be read. Without measurement error the
+// count is only noted.
+bool ObservationsRefused(int n) {
+  const int ny = model.nSizeObservations;
+  if (ny == n) return false;
+  const bool measured = model.iStochasticTerms == 1728;
+  if (!measured && ny == 0) return false;
+  MessageBox(HWND{}, "ny in maincompare not equal to nSizeObservations.", "Warning!", MB_OK);
+  return measured;
+}
+
+// The arrays that grow with the run count (kept only for the debug prints by run and the
+// variances by period) must fit before anything is made.
+bool RunArraysRefused(int n, int m, int T, int nmc) {
+  const double bytes =
+      McRunArraysBytes(n, m, T, nmc, KeepStateRuns(), KeepControlRuns(), McRunTablesPrinted());
+  if (bytes <= dMcRunArraysLimit) return false;
+  const std::string megabytes = std::to_string(static_cast<long long>(bytes / 1048576.0 + 0.5));
+  MessageBox(HWND{},
+             "Not enough memory for the debug prints of " + std::to_string(nmc) +
+                 " Monte Carlo runs (nmc): their arrays by run need " + megabytes +
+                 " MB. Choose fewer runs or leave out the prints by run and the variances by "
+                 "period.",
+             "Compare", MB_OK);
+  return true;
+}
+
 void ShowRunWarnings() {
   if (model.bForwardLoopFailed == 1) {
     MessageBox(HWND{},
@@ -172,13 +202,16 @@ void ShowRunWarnings() {
 // Everything one comparison accumulates over its runs.
 struct CompareTotals {
   CompareTotals(const ClosedLoopArrays& a, int nmc)
-      : mcResults(mat2(1, nmc, 1, kMcMethods)), randomSums(a.n, a.np) {
+      : mcResults(debugPrint.hDebugFile > 0), randomSums(a.n, a.np) {
     const bool keepStates = KeepStateRuns();
     const bool keepControls = KeepControlRuns();
-    for (McMethodStats& s : stats) s = McMethodStats(a.n, a.m, a.T, nmc, keepStates, keepControls);
+    const McRunTables tables = McRunTablesPrinted();
+    for (McMethodStats& s : stats) {
+      s = McMethodStats(a.n, a.m, a.T, nmc, keepStates, keepControls, tables);
+    }
   }
 
-  DoubleMatrix mcResults;  // 1..nmc x 1..5: each run's criterion of each method
+  McRunCriteria mcResults;  // each run's criterion of each method, for the summary print
   std::array<double, kMcMethods> sums{};
   std::array<int, kMcMethods> counts{};
   std::array<double, kMcMethods> averages{};
@@ -186,9 +219,11 @@ struct CompareTotals {
   RandomTermSums randomSums;
 };
 
+// The selected methods of one run on the command's own arrays (the one-thread path).
 void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>& selected,
                 ClosedLoopArrays& a, ClosedLoopWork& work, CompareTotals& totals,
                 const McPreferences& prefs) {
+  std::array<double, kMcMethods> row{};
   for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
     if (!selected[k]) continue;
     const CompareMethod& method = kCompareMethods[k];
@@ -198,12 +233,231 @@ void RunMethods(HWND hwnd, int run, int nmc, const std::array<bool, kMcMethods>&
     double& criterion = solverResults.*method.criterion;
     method.run(run, a, work, criterion);
     closedLoopState.bRunningHcfr = 0;
-    totals.mcResults[run][static_cast<int>(k) + 1] = criterion;
+    row[k] = criterion;
     totals.sums[k] += criterion;
     DisplayStoreResults(hwnd, run, nmc, method.code, criterion, a, totals.stats[k], prefs);
     solveState.iCurrentMethod = iMethodNone;
   }
+  totals.mcResults.Add(row);
 }
+
+void DrawRandomTerms(ClosedLoopArrays& a, RandomWork& random, CompareTotals& totals) {
+  GenerateRandomTerms(a.n, a.T, a.np, a.ny, a.theta0, a.sitt0, a.thetarandom, a.q, a.xsis, a.x0,
+                      a.sixx0, a.x0random, a.r, a.zetas, a.gam, a.etas, totals.randomSums.theta,
+                      totals.randomSums.xsis, totals.randomSums.thetaProd,
+                      totals.randomSums.xsisProd, random);
+  AddPeriodZeroNoise(a.n, a.xsis, totals.randomSums);
+}
+
+// What one method made of a run on a worker, for the window thread to store.
+struct MethodRun {
+  DoubleMatrix xs, us, thetas, thetatrue;
+  double criterion = 0.0;
+};
+
+// One run of a batch: its random terms, drawn on the window thread in run order with what the
+// draw wrote and would show, and what the selected methods made of them on a worker.
+struct RunSlot {
+  int run = 0;
+  DoubleMatrix xsis, zetas, etas, thetarandom, x0random;
+  std::string drawText, runText;
+  std::vector<CollectedBox> drawBoxes, runBoxes;
+  RunFlags flags;  // the command's flags when the run started, as the run left them
+  std::array<MethodRun, kMcMethods> methods;
+};
+
+// A worker's own arrays (a copy of the command's, inputs read) and workspace.
+struct WorkerSpace {
+  ClosedLoopArrays a;
+  ClosedLoopWork work;
+};
+
+// The runs of a command on several threads give the same bytes as on one: the random terms are
+// drawn in run order from the one stream, each run works on a copy of the command's arrays, and
+// the window thread stores the results, statistics, counts, debug entries and boxes in run
+// order. The per-run debug gating must leave nothing to print but warnings.
+class ThreadedRuns {
+ public:
+  ThreadedRuns(HWND hwnd, int nmc, const std::array<bool, kMcMethods>& selected,
+               ClosedLoopArrays& a, CompareTotals& totals, const McPreferences& prefs,
+               ProgressBar& progress, int threads)
+      : hwnd_(hwnd),
+        nmc_(nmc),
+        selected_(selected),
+        a_(a),
+        totals_(totals),
+        prefs_(prefs),
+        progress_(progress),
+        pool_(threads),
+        random_(std::max({a.n, a.ny, a.np, 1})) {
+    for (int w = 0; w < threads; ++w) spaces_.push_back({a, ClosedLoopWork(a)});
+  }
+
+  // Returns the number of runs stored (less than nmc when the user cancelled).
+  int Run() {
+    const int batch = std::clamp(128 * pool_.Workers(), 256, 4096);
+    int stored = 0;
+    while (stored < nmc_ && !progress_.Cancelled()) {
+      const int count = std::min(batch, nmc_ - stored);
+      Draw(stored + 1, count);
+      std::vector<char> finished(static_cast<std::size_t>(count), 0);
+      RunBatch(0, count, finished, cancel_);
+      stored += Store(count, finished);
+      if (stored < nmc_) progress_.Poll(true);
+    }
+    return stored;
+  }
+
+ private:
+  void Draw(int first, int count) {
+    slots_.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      RunSlot& slot = slots_[static_cast<std::size_t>(i)];
+      slot.run = first + i;
+      slot.drawText.clear();
+      slot.drawBoxes.clear();
+      if (model.iRandomSource == 455) {
+        const DebugTextCapture text(slot.drawText);
+        const BoxCollector boxes(slot.drawBoxes);
+        DrawRandomTerms(a_, random_, totals_);
+      }
+      slot.xsis = a_.xsis;
+      slot.zetas = a_.zetas;
+      slot.etas = a_.etas;
+      slot.thetarandom = a_.thetarandom;
+      slot.x0random = a_.x0random;
+    }
+  }
+
+  // Runs slots first..count-1 on the workers, each starting from the command's flags.
+  void RunBatch(int first, int count, std::vector<char>& finished, const std::atomic<bool>& stop) {
+    const RunFlags start{model.bForwardLoopFailed, 0};
+    const SolveState solve = solveState;
+    done_.store(first);
+    const auto task = [&](int worker, int index) {
+      RunSlot& slot = slots_[static_cast<std::size_t>(first + index)];
+      slot.flags = start;
+      RunOnWorker(spaces_[static_cast<std::size_t>(worker)], solve, slot);
+      finished[static_cast<std::size_t>(first + index)] = 1;
+      done_.fetch_add(1);
+    };
+    // The bar moves as runs finish; Cancel stops the workers taking further runs.
+    const auto waiting = [this] {
+      progress_.SetPosition(slots_.front().run - 1 + done_.load());
+      if (progress_.Poll()) cancel_.store(true);
+    };
+    pool_.Run(count - first, task, waiting, stop);
+  }
+
+  void RunOnWorker(WorkerSpace& space, const SolveState& solve, RunSlot& slot) {
+    ClosedLoopArrays& a = space.a;
+    a.xsis = slot.xsis;
+    a.zetas = slot.zetas;
+    a.etas = slot.etas;
+    a.thetarandom = slot.thetarandom;
+    a.x0random = slot.x0random;
+    solveState = solve;
+    slot.runText.clear();
+    slot.runBoxes.clear();
+    const DebugTextCapture text(slot.runText);
+    const BoxCollector boxes(slot.runBoxes);
+    const RunFlagsScope flags(slot.flags);
+    for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+      if (!selected_[k]) continue;
+      const CompareMethod& method = kCompareMethods[k];
+      solveState.iCurrentMethod = method.code;
+      closedLoopState.bRunningHcfr = method.code == iMethodHcfr ? 1 : 0;
+      MethodRun& out = slot.methods[k];
+      method.run(slot.run, a, space.work, out.criterion);
+      closedLoopState.bRunningHcfr = 0;
+      out.xs = a.xs;
+      out.us = a.us;
+      out.thetas = a.thetas;
+      out.thetatrue = a.thetatrue;
+      ZeroInitialXsUsTh(a.n, a.m, a.T, a.np, a.x0, a.theta0, a.xs, a.us, a.thetatrue);
+    }
+    solveState.iCurrentMethod = iMethodNone;
+  }
+
+  // Stores the finished runs in run order, up to the first that did not run (cancelled). A run
+  // that raised bForwardLoopFailed changes how every later run iterates: the later runs of the
+  // batch, made without it, are made again first. Returns the number stored.
+  int Store(int count, std::vector<char>& finished) {
+    for (int i = 0; i < count; ++i) {
+      if (finished[static_cast<std::size_t>(i)] == 0) return i;
+      RunSlot& slot = slots_[static_cast<std::size_t>(i)];
+      const bool raises = model.bForwardLoopFailed == 0 && slot.flags.bForwardLoopFailed == 1;
+      // The runs made again are made to the end of the batch, whatever the user does meanwhile.
+      const bool last =
+          i + 1 == count || (!raises && finished[static_cast<std::size_t>(i) + 1] == 0);
+      StoreRun(slot, last);
+      if (raises && i + 1 < count) {
+        std::fill(finished.begin() + i + 1, finished.end(), 0);
+        const std::atomic<bool> never{false};
+        RunBatch(i + 1, count, finished, never);
+      }
+    }
+    return count;
+  }
+
+  // last: the batch's last run, whose paths the result sets keep (the earlier ones would be
+  // overwritten by the next).
+  void StoreRun(RunSlot& slot, bool last) {
+    const int run = slot.run;
+    SetPrintForMcRun(run, debugFlags.iDbgRunY);
+    progress_.SetPosition(run);
+    WriteDebugText(debugPrint.hDebugFile, slot.drawText);
+    for (const CollectedBox& box : slot.drawBoxes) ShowBoxOncePerCommand(box.text, box.caption);
+    WriteDebugText(debugPrint.hDebugFile, slot.runText);
+    for (const CollectedBox& box : slot.runBoxes) ShowBoxOncePerCommand(box.text, box.caption);
+    if (slot.flags.bForwardLoopFailed == 1) model.bForwardLoopFailed = 1;
+    if (slot.flags.bUkpercentWarning == 1) model.bUkpercentWarning = 1;
+    ClosedLoopArrays& a = a_;
+    std::array<double, kMcMethods> row{};
+    for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+      if (!selected_[k]) continue;
+      const CompareMethod& method = kCompareMethods[k];
+      MethodRun& out = slot.methods[k];
+      solveState.iMethodSel = method.plotId;
+      solveState.iCurrentMethod = method.code;
+      double& criterion = solverResults.*method.criterion;
+      criterion = out.criterion;
+      std::swap(a.xs, out.xs);
+      std::swap(a.us, out.us);
+      std::swap(a.thetas, out.thetas);
+      std::swap(a.thetatrue, out.thetatrue);
+      row[k] = criterion;
+      totals_.sums[k] += criterion;
+      if (last) {
+        DisplayStoreResults(hwnd_, run, nmc_, method.code, criterion, a, totals_.stats[k], prefs_);
+      } else {
+        StoreMcRunMoments(run, a.n, a.m, a.T, nmc_, prefs_.iMcStartState, prefs_.iMcStartControl,
+                          a.xs, a.us, a.xtws, a.utws, totals_.stats[k]);
+      }
+      solveState.iCurrentMethod = iMethodNone;
+    }
+    totals_.mcResults.Add(row);
+    std::array<double, kMcMethods> criteria{};
+    for (std::size_t k = 0; k < kCompareMethods.size(); ++k) {
+      criteria[k] = solverResults.*kCompareMethods[k].criterion;
+    }
+    UpdateLowestCriterionCount(totals_.counts, criteria);
+  }
+
+  HWND hwnd_;
+  int nmc_;
+  const std::array<bool, kMcMethods>& selected_;
+  ClosedLoopArrays& a_;
+  CompareTotals& totals_;
+  const McPreferences& prefs_;
+  ProgressBar& progress_;
+  RunPool pool_;
+  std::vector<WorkerSpace> spaces_;
+  RandomWork random_;
+  std::vector<RunSlot> slots_;
+  std::atomic<bool> cancel_{false};
+  std::atomic<int> done_{0};
+};
 
 std::array<double, kMcMethods> RunCriteria() {
   std::array<double, kMcMethods> criteria{};
@@ -213,11 +467,31 @@ std::array<double, kMcMethods> RunCriteria() {
   return criteria;
 }
 
+// The runs on the command's own arrays, one after the other; returns the number made.
+int SerialRuns(HWND hwnd, int nmc, const std::array<bool, kMcMethods>& selected,
+               ClosedLoopArrays& a, CompareTotals& totals, const McPreferences& prefs,
+               ProgressBar& progress) {
+  ClosedLoopWork work(a);
+  RandomWork random(std::max({a.n, a.ny, a.np, 1}));
+  for (int run = 1; run <= nmc; ++run) {
+    SetPrintForMcRun(run, debugFlags.iDbgRunY);
+    progress.Step();
+    if (model.iRandomSource == 455) DrawRandomTerms(a, random, totals);
+    RunMethods(hwnd, run, nmc, selected, a, work, totals, prefs);
+    if (nmc < 2 && solveHooks.showResults) solveHooks.showResults(iMethodNone);
+    UpdateLowestCriterionCount(totals.counts, RunCriteria());
+    if (run < nmc && progress.Poll()) return run;
+  }
+  return nmc;
+}
+
 void StatisticsOverRuns(const ClosedLoopArrays& a, int nmc,
-                        const std::array<bool, kMcMethods>& selected, CompareTotals& totals) {
+                        const std::array<bool, kMcMethods>& selected, const McPreferences& prefs,
+                        CompareTotals& totals) {
   const int n = a.n, m = a.m, T = a.T;
   CriterionSummary(nmc, totals.counts, totals.sums, totals.averages, totals.mcResults);
-  McMomentsAcrossTime(n, m, nmc, totals.stats);
+  McMomentsAcrossTime(n, m, nmc, totals.stats,
+                      {T, std::max(prefs.iMcStartState, 0), std::max(prefs.iMcStartControl, 0)});
   PrintMonteCarloArrays(n, m, T, nmc, totals.stats, selected);
   McAveragesSet averages;
   for (McAverages& avg : averages) avg = McAverages(n, m, T);
@@ -235,15 +509,17 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   ResetCommandBoxes();
   const WaitCursor wait;
 
-  const int n = model.n, m = model.m, l = model.l, np = model.np;
+  const int n = model.n, m = model.m, l = model.l;
+  // With additive noise the parameter blocks are absent: nothing is learned or mapped,
+  // whatever np holds.
+  const int np = model.iStochasticTerms == 1722 ? 0 : model.np;
   // A negative count (typed in the Size dialog) makes no runs rather than arrays of negative
   // size.
   const int nmc = std::max(model.nmc, 0);
   const int T = ModelHorizon();
   const int ny = n;
-  if (model.nSizeObservations != n && model.nSizeObservations != 0) {
-    MessageBox(HWND{}, "ny in maincompare not equal to nSizeObservations.", "Warning!", MB_OK);
-  }
+  if (ObservationsRefused(n)) return 0;
+  if (RunArraysRefused(n, m, T, nmc)) return 0;
   if (debugFlags.bDbgSystemEquations == 1) WriteCompareHeader(n, m, l, ny, np, T, nmc);
 
   ClosedLoopArrays a(n, m, l, T, np);
@@ -268,27 +544,25 @@ int maincompare(HWND hwnd, const McPreferences& prefs) {
   model.bForwardLoopFailed = 0;
   model.bUkpercentWarning = 0;
   const std::array<bool, kMcMethods> selected = SelectedMcMethods();
-  ClosedLoopWork work(a);
-  RandomWork random(std::max({n, ny, np, 1}));
-  for (int run = 1; run <= nmc; ++run) {
-    SetPrintForMcRun(run, debugFlags.iDbgRunY);
-    progress.Step();
-    if (model.iRandomSource == 455) {
-      GenerateRandomTerms(n, T, np, ny, a.theta0, a.sitt0, a.thetarandom, a.q, a.xsis, a.x0,
-                          a.sixx0, a.x0random, a.r, a.zetas, a.gam, a.etas, totals.randomSums.theta,
-                          totals.randomSums.xsis, totals.randomSums.thetaProd,
-                          totals.randomSums.xsisProd, random);
-      AddPeriodZeroNoise(n, a.xsis, totals.randomSums);
-    }
-    RunMethods(hwnd, run, nmc, selected, a, work, totals, prefs);
-    if (nmc < 2 && solveHooks.showResults) solveHooks.showResults(iMethodNone);
-    UpdateLowestCriterionCount(totals.counts, RunCriteria());
-  }
-  ShowRunWarnings();
+  // A single run opens the results window, the scenario question is asked per run and per-run
+  // debug output comes in run order: each on one thread.
+  const int threads = McThreadCount();
+  const bool threaded = threads > 1 && nmc > 1 && prefs.bAskScenario != 1 && QuietMcRuns();
+  const int done =
+      threaded ? ThreadedRuns(hwnd, nmc, selected, a, totals, prefs, progress, threads).Run()
+               : SerialRuns(hwnd, nmc, selected, a, totals, prefs, progress);
+  const bool cancelled = done < nmc;
+  if (!cancelled) ShowRunWarnings();
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;
   progress.Destroy();
+  if (cancelled) {
+    // Nothing is made of the runs of a cancelled command but the result sets they left.
+    model.bUkpercentWarning = 0;
+    MessageBox(HWND{}, McCancelledText(done, nmc), "Compare", MB_OK);
+    return 0;
+  }
 
-  if (nmc > 1) StatisticsOverRuns(a, nmc, selected, totals);
+  if (nmc > 1) StatisticsOverRuns(a, nmc, selected, prefs, totals);
   MeanCovRandomTerms(n, T, np, nmc, totals.randomSums);
   return 0;
 }

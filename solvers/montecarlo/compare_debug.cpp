@@ -31,3 +31,24 @@ void WriteSeedLines() {
                  "\r\n\r\n\r\n Monte Carlo seed for Brens' generator = " +
                      FormatDouble("%f", static_cast<double>(randomState.fSeedBrens)));
 }
+
+// The per-run gating leaves a run nothing to print but its warnings: no per-run flag is on (the
+// summary and the random-term means are printed by the command itself), nor any flag of the
+// QLP routines the gains call; or there is no debug file.
+bool QuietMcRuns() {
+  if (debugPrint.hDebugFile <= 0) return true;
+  for (const PerRunDebugFlag& f : PerRunDebugFlags()) {
+    if (f.flag == &DebugPrintFlags::bDbgMcSummary || f.flag == &DebugPrintFlags::bDbgRanVarsMeans) {
+      continue;
+    }
+    if (debugFlags.*f.flag != 0) return false;
+  }
+  const DebugPrintFlags& q = debugFlags;
+  for (const std::int16_t flag :
+       {q.bQlpDbgAll, q.bQlpDbgSystemEquations, q.bQlpDbgCriterion, q.bQlpDbgTrackingToQuadratic,
+        q.bQlpDbgTarselToRegular, q.bQlpDbgForwardLooking, q.bQlpDbgPhiThetaPsi, q.bQlpDbgKp,
+        q.bQlpDbgGg, q.bQlpDbgXu, q.bQlpDbgXuInterm, q.bQlpDbgJ}) {
+    if (flag != 0) return false;
+  }
+  return true;
+}

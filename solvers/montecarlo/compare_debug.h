@@ -7,3 +7,9 @@ bool SeedLinesWanted();
 // The two seed lines (integer seed and the uniform generator's seed). A failed write loses
 // the lines, never the runs.
 void WriteSeedLines();
+
+// Whether the runs of a command print nothing but their warnings: no per-run debug flag is on
+// (the summary and the random-term means are printed by the command itself), nor any flag of
+// the QLP routines the gains call; or there is no debug file. Only such runs are spread over
+// threads.
+bool QuietMcRuns();

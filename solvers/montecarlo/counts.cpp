@@ -1,10 +1,10 @@
 #include "solvers/montecarlo/counts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 #include "matrix/debugflags.h"
@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::size_t kHcfr = 0, kCe = 1, kCeWo = 2, kOlf = 3, kOlfIn = 4;
 
-// A run that diverged has no meaningful criterion: it compares as the worst value.
-double Comparable(double criterion) {
-  return std::isnan(criterion) ? std::numeric_limits<double>::infinity() : criterion;
-}
-
 bool SelectionIs(const std::array<bool, kMcMethods>& selected,
                  std::initializer_list<std::size_t> set) {
   std::array<bool, kMcMethods> wanted{};
@@ -29,11 +24,15 @@ bool SelectionIs(const std::array<bool, kMcMethods>& selected,
   return selected == wanted;
 }
 
+// A criterion that is not finite (a diverged run) has no meaning: it never counts and never
+// beats one that is finite.
 void CountPair(std::array<int, kMcMethods>& counts, const std::array<double, kMcMethods>& c,
                std::size_t first, std::size_t later) {
-  if (Comparable(c[later]) < Comparable(c[first])) {
+  const bool firstFinite = std::isfinite(c[first]);
+  const bool laterFinite = std::isfinite(c[later]);
+  if (laterFinite && (!firstFinite || c[later] < c[first])) {
     ++counts[later];
-  } else {
+  } else if (firstFinite) {
     ++counts[first];
   }
 }
@@ -42,9 +41,10 @@ void CountTriple(std::array<int, kMcMethods>& counts, const std::array<double, k
                  std::size_t a, std::size_t b, std::size_t d) {
   const std::array<std::size_t, 3> set = {a, b, d};
   for (const std::size_t k : set) {
+    if (!std::isfinite(c[k])) continue;
     bool beaten = false;
     for (const std::size_t o : set) {
-      if (o != k && Comparable(c[k]) > Comparable(c[o])) beaten = true;
+      if (o != k && std::isfinite(c[o]) && c[k] > c[o]) beaten = true;
     }
     if (!beaten) ++counts[k];
   }
@@ -95,9 +95,13 @@ int UpdateLowestCriterionCount(std::array<int, kMcMethods>& counts,
   return 0;
 }
 
-int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
-                     const std::array<double, kMcMethods>& sums,
-                     std::array<double, kMcMethods>& averages, const DoubleMatrix& mcResults) {
+namespace {
+
+// The boxes and the summary print, the table printed by printTable (rows 1..nmc after the
+// entry's header line).
+int Summary(int nmc, const std::array<int, kMcMethods>& counts,
+            const std::array<double, kMcMethods>& sums, std::array<double, kMcMethods>& averages,
+            const std::function<void(HFILE)>& printTable) {
   MessageBox(HWND{},
              Formatted("HCFR = %d, CE = %d, CEWO = %d, OLF = %d, OLIN = %d", counts[kHcfr],
                        counts[kCe], counts[kCeWo], counts[kOlf], counts[kOlfIn]),
@@ -115,7 +119,7 @@ int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
   if (WriteDebugText(h, "\r\n         HCFR        CE        CEWO         OLF          OLIN") == 0) {
     return 0;
   }
-  prmat(h, 1, nmc, 1, kMcMethods, mcResults, "mcResults");
+  printTable(h);
   static constexpr std::array<const char*, kMcMethods> kNames = {"HCFR", "CE", "CEWO", "OLF",
                                                                  "OLIN"};
   for (std::size_t k = 0; k < averages.size(); ++k) {
@@ -125,4 +129,62 @@ int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
     prinum(h, counts[k], std::string("Runs with Lowest Criterion in ") + kNames[k]);
   }
   return 0;
+}
+
+// Rows read back per piece of the print.
+constexpr int kRowsPerRead = 4096;
+
+}  // namespace
+
+McRunCriteria::McRunCriteria(bool keep) : file_(keep ? std::tmpfile() : nullptr) {}
+
+McRunCriteria::~McRunCriteria() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void McRunCriteria::Add(const std::array<double, kMcMethods>& row) {
+  if (file_ == nullptr) return;
+  if (std::fwrite(row.data(), sizeof(double), row.size(), file_) != row.size()) {
+    // A full disk loses the table's print, never the comparison.
+    std::fclose(file_);
+    file_ = nullptr;
+    return;
+  }
+  ++rows_;
+}
+
+DoubleMatrix McRunCriteria::Read(int first, int last) const {
+  DoubleMatrix rows = mat2(first, last, 1, kMcMethods);
+  if (file_ == nullptr) return rows;
+  std::fflush(file_);
+  const long offset = static_cast<long>(first - 1) * kMcMethods * static_cast<long>(sizeof(double));
+  if (std::fseek(file_, offset, SEEK_SET) != 0) return rows;
+  std::array<double, kMcMethods> row{};
+  for (int r = first; r <= last; ++r) {
+    if (std::fread(row.data(), sizeof(double), row.size(), file_) != row.size()) break;
+    for (int k = 1; k <= kMcMethods; ++k) rows[r][k] = row[static_cast<std::size_t>(k) - 1];
+  }
+  std::fseek(file_, 0, SEEK_END);
+  return rows;
+}
+
+int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
+                     const std::array<double, kMcMethods>& sums,
+                     std::array<double, kMcMethods>& averages, const DoubleMatrix& mcResults) {
+  return Summary(nmc, counts, sums, averages,
+                 [&](HFILE h) { prmat(h, 1, nmc, 1, kMcMethods, mcResults, "mcResults"); });
+}
+
+int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
+                     const std::array<double, kMcMethods>& sums,
+                     std::array<double, kMcMethods>& averages, const McRunCriteria& mcResults) {
+  return Summary(nmc, counts, sums, averages, [&](HFILE h) {
+    if (mcResults.Rows() < nmc) return;  // not kept (no debug file when the runs began)
+    // As prmat prints it: five columns make one block, one header, then the rows.
+    if (WriteDebugText(h, "\n mcResults ") == 0) return;
+    for (int first = 1; first <= nmc; first += kRowsPerRead) {
+      const int last = std::min(nmc, first + kRowsPerRead - 1);
+      if (prmatrows(h, first, last, 1, kMcMethods, mcResults.Read(first, last)) == 0) return;
+    }
+  });
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
+#include <functional>
 
 #include "matrix/arrays.h"
 #include "solvers/montecarlo/statistics.h"
@@ -16,10 +18,34 @@ std::array<bool, kMcMethods> SelectedMcMethods();
 // Counts the run just finished when the selection is exactly one of the pairs HCFR+CE, CE+CEWO,
 // CE+OLF, CE+OLIN, CEWO+OLF, OLF+OLIN, HCFR+OLF or the triples HCFR+CE+OLF, CE+OLF+OLIN,
 // CEWO+OLF+OLIN. In a pair only a strictly lower criterion moves the count to the later method;
-// in a triple every method not beaten by another counts. A criterion that is not a number never
-// beats one that is. Any other selection counts nothing. Returns 0.
+// in a triple every method not beaten by another counts. A criterion that is not finite never
+// counts and beats nothing; a run without a finite criterion counts for no method. Any other
+// selection counts nothing. Returns 0.
 int UpdateLowestCriterionCount(std::array<int, kMcMethods>& counts,
                                const std::array<double, kMcMethods>& criteria);
+
+// The table of every run's criterion of each method (mcResults, 1..nmc x 1..5), kept only for
+// its print: row by row in a temporary file, so that memory never grows with the run count,
+// and not at all without a debug print file to print it to.
+class McRunCriteria {
+ public:
+  McRunCriteria() = default;
+  // keep: a debug print file is open (the summary prints the table after the runs).
+  explicit McRunCriteria(bool keep);
+  ~McRunCriteria();
+  McRunCriteria(const McRunCriteria&) = delete;
+  McRunCriteria& operator=(const McRunCriteria&) = delete;
+
+  // The next run's row (runs come in order; a method that did not run has 0).
+  void Add(const std::array<double, kMcMethods>& row);
+  int Rows() const { return rows_; }
+  // Rows first..last (1-based, at most Rows()) as a first..last x 1..5 matrix.
+  DoubleMatrix Read(int first, int last) const;
+
+ private:
+  std::FILE* file_ = nullptr;
+  int rows_ = 0;
+};
 
 // After more than one run: the "Method Count" and "Average Criterion Values" boxes (averages :=
 // sums / nmc), then under bDbgMcSummary the column header, mcResults (1..nmc x 1..5) and the
@@ -28,3 +54,7 @@ int UpdateLowestCriterionCount(std::array<int, kMcMethods>& counts,
 int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
                      const std::array<double, kMcMethods>& sums,
                      std::array<double, kMcMethods>& averages, const DoubleMatrix& mcResults);
+// The same with the table as the runs kept it (no table printed when it was not kept).
+int CriterionSummary(int nmc, const std::array<int, kMcMethods>& counts,
+                     const std::array<double, kMcMethods>& sums,
+                     std::array<double, kMcMethods>& averages, const McRunCriteria& mcResults);

@@ -11,7 +11,7 @@
 #include "solvers/montecarlo/closedloop_boxes.h"
 #include "solvers/montecarlo/policyeffect.h"
 
-ClosedLoopState closedLoopState;
+thread_local ClosedLoopState closedLoopState;
 
 namespace {
 

@@ -17,7 +17,8 @@ struct ClosedLoopState {
   std::int16_t bRunningHcfr = 0;
 };
 
-extern ClosedLoopState closedLoopState;
+// One per thread, as solveState.
+extern thread_local ClosedLoopState closedLoopState;
 
 // Scratch of the steps for n states, m controls and ny observations, made once per command.
 struct OnePeriodWork {

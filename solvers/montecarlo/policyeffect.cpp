@@ -53,7 +53,7 @@ void RelativeControlChange(int run, int k, int np, int m, const DoubleMatrix& u,
       w.ukpercent[j][1] = (u[j][1] - b) / b;
     } else {
       w.ukpercent[j][1] = kUkpercentOverflow;
-      model.bUkpercentWarning = 1;
+      UkpercentWarningFlag() = 1;
       WriteUkpercentWarning(routine, second, j, k, run);
     }
   }

@@ -1,5 +1,7 @@
 #include "solvers/montecarlo/statistics.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 
@@ -18,20 +20,52 @@ std::string Label(std::string_view stem, std::size_t method, bool transposed = f
   return label;
 }
 
-// The same array of each method, printed in the method order.
+// The line that stands for an entry without a value.
+void PrintNotAvailable(std::string_view label, const std::string& why) {
+  std::string text = "\n ";
+  text += label;
+  text += " n/a: ";
+  text += why;
+  WriteDebugText(debugPrint.hDebugFile, text);
+}
+
+std::string SpanText(std::string_view what, std::string_view first, int from, int to) {
+  return std::string(what) + " span " + std::string(first) + " = " + std::to_string(from) + " .. " +
+         std::to_string(to);
+}
+
+std::string TooShort(const std::string& span, bool empty) {
+  return span + (empty ? " has no period" : " has fewer than two periods");
+}
+
+// Why an entry has no value; empty when it has one.
+using Unavailable = std::string;
+
+// The same array of each method, printed in the method order (a table that was not kept is not
+// printed; one without values prints as "n/a").
 template <class Member>
 void PrintEach(const McStats& stats, Member member, std::string_view stem, bool transposed, int rlo,
-               int rhi, int clo, int chi) {
+               int rhi, int clo, int chi, const Unavailable& why = {}) {
   for (std::size_t k = 0; k < stats.size(); ++k) {
-    Print(rlo, rhi, clo, chi, stats[k].*member, Label(stem, k, transposed));
+    const DoubleMatrix& M = stats[k].*member;
+    if (!why.empty()) {
+      PrintNotAvailable(Label(stem, k, transposed), why);
+    } else if (M.HasRanges(rlo, rhi, clo, chi)) {
+      Print(rlo, rhi, clo, chi, M, Label(stem, k, transposed));
+    }
   }
 }
 
-// Mean and variance (divided by one less than the count) of row i of P over columns lo..hi.
+// Mean and variance (divided by one less than the count) of row i of P over columns lo..hi. A
+// span without a period leaves both 0, one with a single period the variance.
 void TimeMoments(const DoubleMatrix& P, int i, int lo, int hi, double& mean, double& var) {
+  mean = 0.0;
+  var = 0.0;
+  if (hi < lo) return;
   double sum = 0.0;
   for (int t = lo; t <= hi; ++t) sum += P[i][t];
   mean = sum / static_cast<double>(hi - lo + 1);
+  if (hi == lo) return;
   double sq = 0.0;
   for (int t = lo; t <= hi; ++t) {
     const double d = P[i][t] - mean;
@@ -49,15 +83,15 @@ double SumSqDiff(const DoubleMatrix& P, const DoubleMatrix& D, int i, int lo, in
   return sum;
 }
 
-// Row-wise average over columns 1..nmc into a 1..1 x 1..rows matrix.
-DoubleMatrix AverageOverRuns(int rows, int nmc, const DoubleMatrix& byRun) {
+// The averages over the runs from their sums: a 1..1 x 1..rows matrix.
+DoubleMatrix AverageOverRuns(int rows, int nmc, const DoubleMatrix& sums) {
   DoubleMatrix avg = mat2(1, 1, 1, rows);
-  for (int i = 1; i <= rows; ++i) {
-    double sum = 0.0;
-    for (int r = 1; r <= nmc; ++r) sum += byRun[i][r];
-    avg[1][i] = sum / static_cast<double>(nmc);
-  }
+  for (int i = 1; i <= rows; ++i) avg[1][i] = sums[i][1] / static_cast<double>(nmc);
   return avg;
+}
+
+DoubleMatrix Table(bool kept, int rlo, int rhi, int clo, int chi) {
+  return kept ? mat2(rlo, rhi, clo, chi) : DoubleMatrix{};
 }
 
 // Variance across runs at each period of the kept paths around the average path.
@@ -84,21 +118,64 @@ bool KeepControlRuns() {
   return debugFlags.bDbgVarControlByPeriod == 1 || debugFlags.bDbgVarControlByPeriodT == 1;
 }
 
-McMethodStats::McMethodStats(int n, int m, int T, int nmc, bool keepStates, bool keepControls)
+namespace {
+
+double HalfTheMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 1e18;
+  return 0.5 * static_cast<double>(pages) * static_cast<double>(size);
+}
+
+}  // namespace
+
+double dMcRunArraysLimit = HalfTheMemory();
+
+double McRunArraysBytes(int n, int m, int T, int nmc, bool keepStates, bool keepControls,
+                        McRunTables tables) {
+  const double runs = std::max(nmc, 0), x = std::max(n, 0), u = std::max(m, 0);
+  const double periods = std::max(T + 1, 0);
+  double perMethod = 0.0;  // doubles
+  if (keepStates) perMethod += x * periods * runs;
+  if (keepControls) perMethod += u * (periods - 1.0) * runs;
+  const auto table = [&](bool kept, double rows) { return kept ? 2.0 * rows * runs : 0.0; };
+  perMethod += table(tables.avgStates, x) + table(tables.varStates, x) +
+               table(tables.avgControls, u) + table(tables.varControls, u) +
+               table(tables.sumSqDiff, x + u);
+  return kMcMethods * perMethod * static_cast<double>(sizeof(double));
+}
+
+McRunTables McRunTablesPrinted() {
+  const DebugPrintFlags& f = debugFlags;
+  if (debugPrint.hDebugFile <= 0) return {false, false, false, false, false};
+  return {f.bDbgAvgStateByRun == 1 || f.bDbgAvgStateByRunT == 1,
+          f.bDbgVarStateByRun == 1 || f.bDbgVarStateByRunT == 1,
+          f.bDbgAvgControlByRun == 1 || f.bDbgAvgControlByRunT == 1,
+          f.bDbgVarControlByRun == 1 || f.bDbgVarControlByRunT == 1, f.bDbgSumSqDiff == 1};
+}
+
+McMethodStats::McMethodStats(int n, int m, int T, int nmc, bool keepStates, bool keepControls,
+                             McRunTables tables)
     : SumXs(mat2(1, n, 0, T)),
       SumUs(mat2(1, m, 0, T - 1)),
-      AvgXsTime(mat2(1, n, 1, nmc)),
-      VarXsTime(mat2(1, n, 1, nmc)),
-      AvgUsTime(mat2(1, m, 1, nmc)),
-      VarUsTime(mat2(1, m, 1, nmc)),
-      AvgXsTimeT(mat2(1, nmc, 1, n)),
-      VarXsTimeT(mat2(1, nmc, 1, n)),
-      AvgUsTimeT(mat2(1, nmc, 1, m)),
-      VarUsTimeT(mat2(1, nmc, 1, m)),
-      SumSqDiffXs(mat2(1, n, 1, nmc)),
-      SumSqDiffUs(mat2(1, m, 1, nmc)),
-      SumSqDiffXsT(mat2(1, nmc, 1, n)),
-      SumSqDiffUsT(mat2(1, nmc, 1, m)) {
+      AvgXsTime(Table(tables.avgStates, 1, n, 1, nmc)),
+      VarXsTime(Table(tables.varStates, 1, n, 1, nmc)),
+      AvgUsTime(Table(tables.avgControls, 1, m, 1, nmc)),
+      VarUsTime(Table(tables.varControls, 1, m, 1, nmc)),
+      AvgXsTimeT(Table(tables.avgStates, 1, nmc, 1, n)),
+      VarXsTimeT(Table(tables.varStates, 1, nmc, 1, n)),
+      AvgUsTimeT(Table(tables.avgControls, 1, nmc, 1, m)),
+      VarUsTimeT(Table(tables.varControls, 1, nmc, 1, m)),
+      SumSqDiffXs(Table(tables.sumSqDiff, 1, n, 1, nmc)),
+      SumSqDiffUs(Table(tables.sumSqDiff, 1, m, 1, nmc)),
+      SumSqDiffXsT(Table(tables.sumSqDiff, 1, nmc, 1, n)),
+      SumSqDiffUsT(Table(tables.sumSqDiff, 1, nmc, 1, m)),
+      SumAvgXsTime(mat2(1, n, 1, 1)),
+      SumVarXsTime(mat2(1, n, 1, 1)),
+      SumSumSqDiffXs(mat2(1, n, 1, 1)),
+      SumAvgUsTime(mat2(1, m, 1, 1)),
+      SumVarUsTime(mat2(1, m, 1, 1)),
+      SumSumSqDiffUs(mat2(1, m, 1, 1)) {
   if (keepStates) MonteCarloXs = mat3(1, n, 0, T, 1, nmc);
   if (keepControls) MonteCarloUs = mat3(1, m, 0, T - 1, 1, nmc);
 }
@@ -146,66 +223,105 @@ int StoreMcRunMoments(int run, int n, int m, int T, int nmc, int s, int c, const
   // before the path.
   const int s0 = std::max(s, 0);
   const int c0 = std::max(c, 0);
+  // A table is written only where it was made (the tables follow the flags of the command).
+  const auto put = [r](DoubleMatrix& byRun, DoubleMatrix& byRunT, int i, double v) {
+    if (byRun.nch() < r) return;
+    byRun[i][r] = v;
+    byRunT[r][i] = v;
+  };
   for (int i = 1; i <= n; ++i) {
-    TimeMoments(xs, i, s0, T, st.AvgXsTime[i][r], st.VarXsTime[i][r]);
-    st.AvgXsTimeT[r][i] = st.AvgXsTime[i][r];
-    st.VarXsTimeT[r][i] = st.VarXsTime[i][r];
-    st.SumSqDiffXs[i][r] = SumSqDiff(xs, xtws, i, 1, T);
-    st.SumSqDiffXsT[r][i] = st.SumSqDiffXs[i][r];
+    double mean = 0.0, var = 0.0;
+    TimeMoments(xs, i, s0, T, mean, var);
+    const double sq = SumSqDiff(xs, xtws, i, 1, T);
+    st.SumAvgXsTime[i][1] += mean;
+    st.SumVarXsTime[i][1] += var;
+    st.SumSumSqDiffXs[i][1] += sq;
+    put(st.AvgXsTime, st.AvgXsTimeT, i, mean);
+    put(st.VarXsTime, st.VarXsTimeT, i, var);
+    put(st.SumSqDiffXs, st.SumSqDiffXsT, i, sq);
   }
   for (int j = 1; j <= m; ++j) {
-    TimeMoments(us, j, c0, T - 1, st.AvgUsTime[j][r], st.VarUsTime[j][r]);
-    st.AvgUsTimeT[r][j] = st.AvgUsTime[j][r];
-    st.VarUsTimeT[r][j] = st.VarUsTime[j][r];
-    st.SumSqDiffUs[j][r] = SumSqDiff(us, utws, j, 0, T - 1);
-    st.SumSqDiffUsT[r][j] = st.SumSqDiffUs[j][r];
+    double mean = 0.0, var = 0.0;
+    TimeMoments(us, j, c0, T - 1, mean, var);
+    const double sq = SumSqDiff(us, utws, j, 0, T - 1);
+    st.SumAvgUsTime[j][1] += mean;
+    st.SumVarUsTime[j][1] += var;
+    st.SumSumSqDiffUs[j][1] += sq;
+    put(st.AvgUsTime, st.AvgUsTimeT, j, mean);
+    put(st.VarUsTime, st.VarUsTimeT, j, var);
+    put(st.SumSqDiffUs, st.SumSqDiffUsT, j, sq);
   }
   return 0;
 }
 
-int McMomentsAcrossTime(int n, int m, int nmc, const McStats& stats) {
+int McMomentsAcrossTime(int n, int m, int nmc, const McStats& stats, McSpans spans) {
   std::array<DoubleMatrix, kMcMethods> avgAvgXs, avgAvgUs, avgVarXs, avgVarUs, avgSqXs, avgSqUs;
   for (std::size_t k = 0; k < stats.size(); ++k) {
-    avgAvgXs[k] = AverageOverRuns(n, nmc, stats[k].AvgXsTime);
-    avgAvgUs[k] = AverageOverRuns(m, nmc, stats[k].AvgUsTime);
-    avgVarXs[k] = AverageOverRuns(n, nmc, stats[k].VarXsTime);
-    avgVarUs[k] = AverageOverRuns(m, nmc, stats[k].VarUsTime);
-    avgSqXs[k] = AverageOverRuns(n, nmc, stats[k].SumSqDiffXs);
-    avgSqUs[k] = AverageOverRuns(m, nmc, stats[k].SumSqDiffUs);
+    avgAvgXs[k] = AverageOverRuns(n, nmc, stats[k].SumAvgXsTime);
+    avgAvgUs[k] = AverageOverRuns(m, nmc, stats[k].SumAvgUsTime);
+    avgVarXs[k] = AverageOverRuns(n, nmc, stats[k].SumVarXsTime);
+    avgVarUs[k] = AverageOverRuns(m, nmc, stats[k].SumVarUsTime);
+    avgSqXs[k] = AverageOverRuns(n, nmc, stats[k].SumSumSqDiffXs);
+    avgSqUs[k] = AverageOverRuns(m, nmc, stats[k].SumSumSqDiffUs);
   }
+  const std::string stateSpan = SpanText("the state", "s", spans.s, spans.T);
+  const std::string controlSpan = SpanText("the control", "c", spans.c, spans.T - 1);
+  const int xp = spans.StatePeriods(), up = spans.ControlPeriods();
+  const Unavailable xMean = xp < 1 ? TooShort(stateSpan, true) : "";
+  const Unavailable xVar = xp < 2 ? TooShort(stateSpan, xp < 1) : "";
+  const Unavailable uMean = up < 1 ? TooShort(controlSpan, true) : "";
+  const Unavailable uVar = up < 2 ? TooShort(controlSpan, up < 1) : "";
   const auto each = [](const std::array<DoubleMatrix, kMcMethods>& arrays, std::string_view stem,
-                       int cols) {
-    for (std::size_t k = 0; k < arrays.size(); ++k) Print(1, 1, 1, cols, arrays[k], Label(stem, k));
+                       int cols, const Unavailable& why) {
+    for (std::size_t k = 0; k < arrays.size(); ++k) {
+      if (why.empty()) {
+        Print(1, 1, 1, cols, arrays[k], Label(stem, k));
+      } else {
+        PrintNotAvailable(Label(stem, k), why);
+      }
+    }
   };
   const DebugPrintFlags& f = debugFlags;
   using S = McMethodStats;
-  if (f.bDbgAvgStateByRun == 1) PrintEach(stats, &S::AvgXsTime, "AvgXsTime", false, 1, n, 1, nmc);
-  if (f.bDbgAvgStateByRunT == 1) PrintEach(stats, &S::AvgXsTimeT, "AvgXsTime", true, 1, nmc, 1, n);
-  if (f.bDbgAvgControlByRun == 1) PrintEach(stats, &S::AvgUsTime, "AvgUsTime", false, 1, m, 1, nmc);
+  if (f.bDbgAvgStateByRun == 1) {
+    PrintEach(stats, &S::AvgXsTime, "AvgXsTime", false, 1, n, 1, nmc, xMean);
+  }
+  if (f.bDbgAvgStateByRunT == 1) {
+    PrintEach(stats, &S::AvgXsTimeT, "AvgXsTime", true, 1, nmc, 1, n, xMean);
+  }
+  if (f.bDbgAvgControlByRun == 1) {
+    PrintEach(stats, &S::AvgUsTime, "AvgUsTime", false, 1, m, 1, nmc, uMean);
+  }
   if (f.bDbgAvgControlByRunT == 1) {
-    PrintEach(stats, &S::AvgUsTimeT, "AvgUsTime", true, 1, nmc, 1, m);
+    PrintEach(stats, &S::AvgUsTimeT, "AvgUsTime", true, 1, nmc, 1, m, uMean);
   }
   if (f.bDbgAvgAvg == 1) {
-    each(avgAvgXs, "AvgAvgXsTime", n);
-    each(avgAvgUs, "AvgAvgUsTime", m);
+    each(avgAvgXs, "AvgAvgXsTime", n, xMean);
+    each(avgAvgUs, "AvgAvgUsTime", m, uMean);
   }
-  if (f.bDbgVarStateByRun == 1) PrintEach(stats, &S::VarXsTime, "VarXsTime", false, 1, n, 1, nmc);
-  if (f.bDbgVarStateByRunT == 1) PrintEach(stats, &S::VarXsTimeT, "VarXsTime", true, 1, nmc, 1, n);
-  if (f.bDbgVarControlByRun == 1) PrintEach(stats, &S::VarUsTime, "VarUsTime", false, 1, m, 1, nmc);
+  if (f.bDbgVarStateByRun == 1) {
+    PrintEach(stats, &S::VarXsTime, "VarXsTime", false, 1, n, 1, nmc, xVar);
+  }
+  if (f.bDbgVarStateByRunT == 1) {
+    PrintEach(stats, &S::VarXsTimeT, "VarXsTime", true, 1, nmc, 1, n, xVar);
+  }
+  if (f.bDbgVarControlByRun == 1) {
+    PrintEach(stats, &S::VarUsTime, "VarUsTime", false, 1, m, 1, nmc, uVar);
+  }
   if (f.bDbgVarControlByRunT == 1) {
-    PrintEach(stats, &S::VarUsTimeT, "VarUsTime", true, 1, nmc, 1, m);
+    PrintEach(stats, &S::VarUsTimeT, "VarUsTime", true, 1, nmc, 1, m, uVar);
   }
   if (f.bDbgAvgVar == 1) {
-    each(avgVarXs, "AvgVarXsTime", n);
-    each(avgVarUs, "AvgVarUsTime", m);
+    each(avgVarXs, "AvgVarXsTime", n, xVar);
+    each(avgVarUs, "AvgVarUsTime", m, uVar);
   }
   if (f.bDbgSumSqDiff == 1) {
     PrintEach(stats, &S::SumSqDiffXs, "SumSqDiffXs", false, 1, n, 1, nmc);
     PrintEach(stats, &S::SumSqDiffXsT, "SumSqDiffXs", true, 1, nmc, 1, n);
-    each(avgSqXs, "AvgSumSqDiffXs", n);
+    each(avgSqXs, "AvgSumSqDiffXs", n, "");
     PrintEach(stats, &S::SumSqDiffUs, "SumSqDiffUs", false, 1, m, 1, nmc);
     PrintEach(stats, &S::SumSqDiffUsT, "SumSqDiffUs", true, 1, nmc, 1, m);
-    each(avgSqUs, "AvgSumSqDiffUs", m);
+    each(avgSqUs, "AvgSumSqDiffUs", m, "");
   }
   return 0;
 }
@@ -270,16 +386,20 @@ int McMomentsOverRuns(int n, int m, int T, int nmc, const McStats& stats, McAver
       VarianceAcrossRuns(m, 0, T - 1, nmc, stats[k].MonteCarloUs, avg[k].AvgUs, varUs[k]);
     }
   }
+  // Each group for the five methods in turn: the variances, then their transposes.
   const auto printVar = [](const std::array<DoubleMatrix, kMcMethods>& var, std::string_view stem,
                            bool byPeriod, bool transposed, int rows, int lo, int hi) {
+    if (byPeriod) {
+      for (std::size_t k = 0; k < var.size(); ++k) {
+        if (var[k].HasRanges(1, rows, lo, hi)) Print(1, rows, lo, hi, var[k], Label(stem, k));
+      }
+    }
+    if (!transposed) return;
     for (std::size_t k = 0; k < var.size(); ++k) {
       if (!var[k].HasRanges(1, rows, lo, hi)) continue;
-      if (byPeriod) Print(1, rows, lo, hi, var[k], Label(stem, k));
-      if (transposed) {
-        DoubleMatrix varT = mat2(lo, hi, 1, rows);
-        mtranssub(1, rows, lo, hi, var[k], varT);
-        Print(lo, hi, 1, rows, varT, Label(stem, k, true));
-      }
+      DoubleMatrix varT = mat2(lo, hi, 1, rows);
+      mtranssub(1, rows, lo, hi, var[k], varT);
+      Print(lo, hi, 1, rows, varT, Label(stem, k, true));
     }
   };
   if (states) {
@@ -302,14 +422,38 @@ int McVarOfAverages(int n, int m, int T, const McAveragesSet& avg) {
     for (int j = 1; j <= m; ++j) TimeMoments(avg[k].AvgUs, j, 0, T - 1, mean, varUs[k][j][1]);
   }
   if (debugFlags.bDbgAvgVar == 1) {
-    for (std::size_t k = 0; k < avg.size(); ++k) Print(1, n, 1, 1, varXs[k], Label("VarAvgXs", k));
-    for (std::size_t k = 0; k < avg.size(); ++k) Print(1, m, 1, 1, varUs[k], Label("VarAvgUs", k));
+    const Unavailable xVar = T < 1 ? TooShort(SpanText("the state", "t", 0, T), T < 0) : "";
+    const Unavailable uVar = T < 2 ? TooShort(SpanText("the control", "t", 0, T - 1), T < 1) : "";
+    for (std::size_t k = 0; k < avg.size(); ++k) {
+      if (xVar.empty()) {
+        Print(1, n, 1, 1, varXs[k], Label("VarAvgXs", k));
+      } else {
+        PrintNotAvailable(Label("VarAvgXs", k), xVar);
+      }
+    }
+    for (std::size_t k = 0; k < avg.size(); ++k) {
+      if (uVar.empty()) {
+        Print(1, m, 1, 1, varUs[k], Label("VarAvgUs", k));
+      } else {
+        PrintNotAvailable(Label("VarAvgUs", k), uVar);
+      }
+    }
   }
   return 0;
 }
 
 int MeanCovRandomTerms(int n, int T, int np, int nmc, const RandomTermSums& sums) {
   if (model.iRandomSource != 455) return 0;
+  if (nmc < 1) {
+    if (debugFlags.bDbgRanVarsMeans != 1) return 0;
+    for (const char* label :
+         {"thetamean in maincompare", "xsimean in maincompare", "thetacovar in maincompare",
+          "xsicovar in maincompare - only for time period 0"}) {
+      PrintNotAvailable(label, "no Monte Carlo run was made");
+    }
+    return 0;
+  }
+  const bool periods = T >= 1;  // the noise means need a period
   const double runs = static_cast<double>(nmc);
   DoubleMatrix thetamean = mat2(1, np, 1, 1);
   DoubleMatrix xsimean = mat2(1, n, 1, 1);
@@ -334,9 +478,18 @@ int MeanCovRandomTerms(int n, int T, int np, int nmc, const RandomTermSums& sums
   }
   if (debugFlags.bDbgRanVarsMeans == 1) {
     Print(1, np, 1, 1, thetamean, "thetamean in maincompare");
-    Print(1, n, 1, 1, xsimean, "xsimean in maincompare");
+    if (periods) {
+      Print(1, n, 1, 1, xsimean, "xsimean in maincompare");
+    } else {
+      PrintNotAvailable("xsimean in maincompare", "the model has no period");
+    }
     Print(1, np, 1, np, thetacovar, "thetacovar in maincompare");
-    Print(1, n, 1, n, xsicovar, "xsicovar in maincompare - only for time period 0");
+    if (periods) {
+      Print(1, n, 1, n, xsicovar, "xsicovar in maincompare - only for time period 0");
+    } else {
+      PrintNotAvailable("xsicovar in maincompare - only for time period 0",
+                        "the model has no period");
+    }
   }
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "solvers/montecarlo/stochastic_wo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
@@ -20,6 +22,7 @@
 #include "solvers/montecarlo/compare_debug.h"
 #include "solvers/montecarlo/compare_progress.h"
 #include "solvers/montecarlo/perrun.h"
+#include "solvers/montecarlo/run_pool.h"
 #include "solvers/montecarlo/statistics.h"
 #include "solvers/random/stream.h"
 #include "solvers/solution_check.h"
@@ -73,9 +76,27 @@ bool PeriodLineFlags() {
          f.bDbgThetaCov == 1 || f.bDbgXuInterm != 0;
 }
 
-// The mean and the period-0 covariance of the drawn noise.
+void PrintNotAvailable(std::string_view label, std::string_view why) {
+  std::string text = "\n ";
+  text += label;
+  text += " n/a: ";
+  text += why;
+  WriteDebugText(debugPrint.hDebugFile, text);
+}
+
+// The mean and the period-0 covariance of the drawn noise; without a run or a period there is
+// nothing to divide by.
 void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
   if (debugFlags.bDbgRanVarsMeans != 1) return;
+  constexpr std::string_view kMean = "xsimean in maincompare";
+  constexpr std::string_view kCovar = "xsicovar in maincompare - only for time period 0";
+  if (nmc < 1 || T < 1) {
+    const std::string_view why =
+        nmc < 1 ? "no Monte Carlo run was made" : "the model has no period";
+    PrintNotAvailable(kMean, why);
+    PrintNotAvailable(kCovar, why);
+    return;
+  }
   const double runs = static_cast<double>(nmc);
   DoubleMatrix xsimean = mat2(1, n, 1, 1);
   DoubleMatrix xsicovar = mat2(1, n, 1, n);
@@ -88,9 +109,8 @@ void PrintNoiseMoments(int n, int T, int nmc, const RandomTermSums& sums) {
           sums.xsisProd[i][j] / runs - (sums.xsis0[i][1] / runs) * (sums.xsis0[j][1] / runs);
     }
   }
-  prmat(debugPrint.hDebugFile, 1, n, 1, 1, xsimean, "xsimean in maincompare");
-  prmat(debugPrint.hDebugFile, 1, n, 1, n, xsicovar,
-        "xsicovar in maincompare - only for time period 0");
+  prmat(debugPrint.hDebugFile, 1, n, 1, 1, xsimean, kMean);
+  prmat(debugPrint.hDebugFile, 1, n, 1, n, xsicovar, kCovar);
 }
 
 constexpr std::string_view kCauseRuleDiverged =
@@ -145,7 +165,11 @@ StochWoArrays::StochWoArrays(int n_, int m_, int l_, int np_, int T_)
       u(mat2(1, m, 1, 1)),
       step(n, m, n) {}
 
-int SolveStochWoUpHcfr(StochWoArrays& a) {
+namespace {
+
+// The rule's run from x0 into xs and us. Returns 1, or 0 when a period line could not be
+// written.
+int SimulateHcfr(StochWoArrays& a) {
   const int n = a.n, m = a.m, T = a.T;
   int result = 1;
   mmov(n, 1, a.x0, a.x);
@@ -167,11 +191,108 @@ int SolveStochWoUpHcfr(StochWoArrays& a) {
     prmat(debugPrint.hDebugFile, 1, n, 0, T, a.xs, "xs in SolveStochWoUpHcfr");
     prmat(debugPrint.hDebugFile, 1, m, 0, T - 1, a.us, "us in SolveStochWoUpHcfr");
   }
+  return result;
+}
+
+void StoreHcfrPaths(const StochWoArrays& a) {
+  const int n = a.n, m = a.m, T = a.T;
   StorePath(n, T, a.xs, model.xsHcfr);
   StorePath(m, T - 1, a.us, model.usHcfr);
   StorePath(n, T, a.xtws, model.xtwsHcfr);
   StorePath(m, T - 1, a.utws, model.utwsHcfr);
   MarkResultsSolved(iMethodHcfr);
+}
+
+// One run of a batch: its noise (drawn on the window thread in run order, with what the draw
+// wrote and would show) and the rule's paths made of it on a worker.
+struct StochWoSlot {
+  int run = 0;
+  DoubleMatrix xsis, xs, us;
+  bool finite = true;
+  std::string drawText, runText;
+  std::vector<CollectedBox> drawBoxes;
+};
+
+// The runs of the rule on several threads; the window thread stores them in run order, so the
+// result set, the debug file and the noise moments are those of one thread. Returns the number
+// of runs stored (less than nmc when the user cancelled); notFinite gets the cause of the first
+// run that was not finite.
+int ThreadedStochWoRuns(int nmc, StochWoArrays& a, RandomTermSums& sums, RandomWork& random,
+                        ProgressBar& progress, int threads, std::string_view& notFinite) {
+  RunPool pool(threads);
+  std::vector<StochWoArrays> spaces(static_cast<std::size_t>(threads), a);
+  std::vector<StochWoSlot> slots;
+  std::atomic<bool> cancel{false};
+  std::atomic<int> done{0};
+  const int batch = std::clamp(64 * threads, 256, 4096);
+  int stored = 0;
+  while (stored < nmc && !progress.Cancelled()) {
+    const int count = std::min(batch, nmc - stored);
+    slots.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      StochWoSlot& slot = slots[static_cast<std::size_t>(i)];
+      slot.run = stored + 1 + i;
+      slot.drawText.clear();
+      slot.drawBoxes.clear();
+      if (model.iRandomSource == 455) {
+        const DebugTextCapture text(slot.drawText);
+        const BoxCollector boxes(slot.drawBoxes);
+        MonteCarloSystemNoise(a.n, a.T, a.q, a.xsis, random);
+        AddNoise(a.n, a.T, a.xsis, sums);
+      }
+      slot.xsis = a.xsis;
+    }
+    std::vector<char> finished(static_cast<std::size_t>(count), 0);
+    done.store(0);
+    const auto task = [&](int worker, int index) {
+      StochWoArrays& w = spaces[static_cast<std::size_t>(worker)];
+      StochWoSlot& slot = slots[static_cast<std::size_t>(index)];
+      w.xsis = slot.xsis;
+      slot.runText.clear();
+      const DebugTextCapture text(slot.runText);
+      SimulateHcfr(w);
+      slot.finite = RunFinite(w);
+      if (ValuesCriterion()) {
+        double J = 0.0;
+        SolveStochWoUpHcfrCrit(w, J);
+      }
+      slot.xs = w.xs;
+      slot.us = w.us;
+      finished[static_cast<std::size_t>(index)] = 1;
+      done.fetch_add(1);
+    };
+    const auto waiting = [&] {
+      progress.SetPosition(stored + done.load());
+      if (progress.Poll()) cancel.store(true);
+    };
+    pool.Run(count, task, waiting, cancel);
+    int i = 0;
+    for (; i < count && finished[static_cast<std::size_t>(i)] == 1; ++i) {
+      StochWoSlot& slot = slots[static_cast<std::size_t>(i)];
+      SetPrintForMcRun(slot.run, debugFlags.iDbgRunY);
+      progress.SetPosition(slot.run);
+      WriteDebugText(debugPrint.hDebugFile, slot.drawText);
+      for (const CollectedBox& box : slot.drawBoxes) ShowBoxOncePerCommand(box.text, box.caption);
+      WriteDebugText(debugPrint.hDebugFile, slot.runText);
+      if (!slot.finite && notFinite.empty()) notFinite = RunNotFiniteCause(a);
+    }
+    if (i > 0) {
+      std::swap(a.xs, slots[static_cast<std::size_t>(i - 1)].xs);
+      std::swap(a.us, slots[static_cast<std::size_t>(i - 1)].us);
+      StoreHcfrPaths(a);
+    }
+    stored += i;
+    if (i < count) break;
+    if (stored < nmc) progress.Poll(true);
+  }
+  return stored;
+}
+
+}  // namespace
+
+int SolveStochWoUpHcfr(StochWoArrays& a) {
+  const int result = SimulateHcfr(a);
+  StoreHcfrPaths(a);
   return result;
 }
 
@@ -198,7 +319,9 @@ int SolveStochWoUp(HWND hwnd) {
   if (!AcceptSolveSizes()) return 0;
   ResetCommandBoxes();
   const WaitCursor wait;
-  const int n = model.n, m = model.m, l = model.l, np = model.np;
+  const int n = model.n, m = model.m, l = model.l;
+  // With additive noise the parameter blocks are absent, whatever np holds.
+  const int np = model.iStochasticTerms == 1722 ? 0 : model.np;
   const int T = ModelHorizon();
   // A negative count (typed in the Size dialog) makes no runs.
   const int nmc = std::max(model.nmc, 0);
@@ -214,9 +337,17 @@ int SolveStochWoUp(HWND hwnd) {
   // follow the user's choice all the same.
   const std::int16_t ranVarsMeans = debugFlags.bDbgRanVarsMeans;
   std::string_view notFinite;  // the cause, once a run was not finite
+  int done = 0;
   {
     ProgressBar progress(hwnd, nmc);
-    for (int run = 1; run <= nmc; ++run) {
+    // Runs that print or show more than warnings stay on one thread, in run order.
+    const int threads = McThreadCount();
+    const bool threaded =
+        threads > 1 && nmc > 1 && stochWoMethods.bMethodWoHcfr == 1 && QuietMcRuns();
+    if (threaded) {
+      done = ThreadedStochWoRuns(nmc, a, sums, random, progress, threads, notFinite);
+    }
+    for (int run = done + 1; !threaded && run <= nmc; ++run) {
       SetPrintForMcRun(run, debugFlags.iDbgRunY);
       progress.Step();
       if (model.iRandomSource == 455) {
@@ -226,21 +357,29 @@ int SolveStochWoUp(HWND hwnd) {
         }
         AddNoise(n, T, a.xsis, sums);
       }
-      if (stochWoMethods.bMethodWoHcfr != 1) continue;
-      SolveStochWoUpHcfr(a);
-      if (!RunFinite(a) && notFinite.empty()) notFinite = RunNotFiniteCause(a);
-      if (!ValuesCriterion()) {
-        if (nmc <= 1) MessageBox(HWND{}, "Solved with handcrafted feedback rule.", "HCFR", MB_OK);
-      } else {
-        double J = 0.0;
-        SolveStochWoUpHcfrCrit(a, J);
-        if (nmc < 2) {
-          MessageBox(HWND{}, FormatDouble("HCFR Criterion = %E", J), "HCFR Criterion", MB_OK);
+      if (stochWoMethods.bMethodWoHcfr == 1) {
+        SolveStochWoUpHcfr(a);
+        if (!RunFinite(a) && notFinite.empty()) notFinite = RunNotFiniteCause(a);
+        if (!ValuesCriterion()) {
+          if (nmc <= 1) MessageBox(HWND{}, "Solved with handcrafted feedback rule.", "HCFR", MB_OK);
+        } else {
+          double J = 0.0;
+          SolveStochWoUpHcfrCrit(a, J);
+          if (nmc < 2) {
+            MessageBox(HWND{}, FormatDouble("HCFR Criterion = %E", J), "HCFR Criterion", MB_OK);
+          }
         }
       }
+      done = run;
+      if (run < nmc && progress.Poll()) break;
     }
   }
   debugFlags.bDbgRanVarsMeans = ranVarsMeans;
+  if (done < nmc) {
+    // A cancelled command leaves the result set of its last run and nothing else.
+    MessageBox(HWND{}, McCancelledText(done, nmc), "Stochastic w/o Updating", MB_OK);
+    return 1;
+  }
   if (!notFinite.empty()) ReportNotFinite(notFinite);
   if (model.iRandomSource == 455) PrintNoiseMoments(n, T, nmc, sums);
   return 1;

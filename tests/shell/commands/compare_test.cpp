@@ -162,6 +162,31 @@ TEST_F(CompareCommandsTest, TwoRunsShowTheSummaryBoxesAndNoResultsWindow) {
   EXPECT_EQ(ProgressBars(), 0);
 }
 
+// While the runs go on the user's input is answered at once: a command that would change the
+// store is refused (nothing is replayed after the comparison), and Cancel ends it.
+TEST_F(CompareCommandsTest, InputDuringTheRunsIsRefusedAndCancelEndsThem) {
+  StartOn(500000, 3);
+  ExpectMethodsCeAndOlf();
+  headless::ExpectWhileBusy([] { EXPECT_TRUE(Choose(cmd::kClear)); });
+  headless::ExpectBox(IDOK);  // "Please finish the current command first."
+  headless::ExpectWhileBusy([] {
+    for (const HWND w : GetChildWindows(mainWindow.hwndMain)) {
+      if (GetClassName(w) == "PelkiMcCancel") {
+        EXPECT_TRUE(headless::Click(w, IDCANCEL));
+      }
+    }
+  });
+  headless::ExpectBox(IDOK);  // "Cancelled after ..."
+  EXPECT_TRUE(Choose(cmd::kCompare));
+  EXPECT_THAT(headless::Failures(), IsEmpty());
+  ASSERT_EQ(Captions(), (std::vector<std::string>{std::string(szAppName), "Compare"}));
+  EXPECT_EQ(headless::ShownBoxes()[0].text, "Please finish the current command first.");
+  EXPECT_THAT(headless::ShownBoxes()[1].text, HasSubstr("Cancelled after "));
+  EXPECT_THAT(headless::ShownBoxes()[1].text, HasSubstr(" of 500000 Monte Carlo runs."));
+  EXPECT_EQ(mainWindow.bModelOpen, 1);  // the refused Clear never ran
+  EXPECT_EQ(ProgressBars(), 0);
+}
+
 TEST_F(CompareCommandsTest, PrintAsksForTheMethodsThenTheFileAndOptionsAndWritesTheStatistics) {
   StartOn(2, 3);
   const std::string path = PathOf("compare.dbg");

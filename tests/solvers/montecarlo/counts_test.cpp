@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "compare_fixture.h"
@@ -40,6 +41,7 @@ TEST_F(CountsTest, LowestCriterionCountsFollowTheSelectedSet) {
     Counts expected;
   };
   const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
       {"pair tie goes to the earlier", {1, 1, 0, 0, 0}, {5, 5, 0, 0, 0}, {1, 0, 0, 0, 0}},
       {"pair later strictly lower", {1, 1, 0, 0, 0}, {5, 4, 0, 0, 0}, {0, 1, 0, 0, 0}},
@@ -56,10 +58,18 @@ TEST_F(CountsTest, LowestCriterionCountsFollowTheSelectedSet) {
       {"a single method", {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}},
       {"all five", {1, 1, 1, 1, 1}, {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}},
       {"other triple", {1, 1, 1, 0, 0}, {1, 2, 3, 0, 0}, {0, 0, 0, 0, 0}},
-      // A diverged run never counts as the lowest.
+      // A criterion that is not finite (a diverged run) never counts and beats nothing.
       {"pair earlier not a number", {1, 1, 0, 0, 0}, {nan, 9, 0, 0, 0}, {0, 1, 0, 0, 0}},
-      {"pair both not a number", {1, 1, 0, 0, 0}, {nan, nan, 0, 0, 0}, {1, 0, 0, 0, 0}},
+      {"pair later not a number", {1, 1, 0, 0, 0}, {9, nan, 0, 0, 0}, {1, 0, 0, 0, 0}},
+      {"pair both not a number", {1, 1, 0, 0, 0}, {nan, nan, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"pair earlier +inf", {0, 1, 0, 1, 0}, {0, inf, 0, 7, 0}, {0, 0, 0, 1, 0}},
+      {"pair later -inf", {0, 1, 0, 1, 0}, {0, 7, 0, -inf, 0}, {0, 1, 0, 0, 0}},
+      {"pair both +inf", {0, 0, 0, 1, 1}, {0, 0, 0, inf, inf}, {0, 0, 0, 0, 0}},
+      {"pair -inf and nan", {0, 1, 1, 0, 0}, {0, -inf, nan, 0, 0}, {0, 0, 0, 0, 0}},
       {"triple one not a number", {0, 1, 0, 1, 1}, {0, 2, 0, nan, 2}, {0, 1, 0, 0, 1}},
+      {"triple -inf beats nothing", {1, 1, 0, 1, 0}, {-inf, 3, 0, 4, 0}, {0, 1, 0, 0, 0}},
+      {"triple one finite", {0, 0, 1, 1, 1}, {0, 0, inf, nan, 5}, {0, 0, 0, 0, 1}},
+      {"triple none finite", {0, 1, 0, 1, 1}, {0, nan, 0, inf, -inf}, {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,6 +122,39 @@ TEST_F(CountsTest, SummaryWithoutADebugFileShowsTheBoxesOnly) {
   CriterionSummary(3, {}, {3, 0, 0, 0, 0}, averages, mat2(1, 3, 1, 5));
   EXPECT_EQ(headless::ShownBoxes().size(), 2U);
   EXPECT_DOUBLE_EQ(averages[0], 1.0);
+}
+
+// The table the runs keep in a file prints byte for byte as the whole matrix would, across the
+// pieces it is read back in; without a debug file nothing is kept.
+TEST_F(CountsTest, KeptTablePrintsAsTheMatrix) {
+  constexpr int kRuns = 9000;
+  DoubleMatrix whole = mat2(1, kRuns, 1, kMcMethods);
+  McRunCriteria kept(true);
+  for (int r = 1; r <= kRuns; ++r) {
+    std::array<double, kMcMethods> row{};
+    for (int k = 1; k <= kMcMethods; ++k) row[k - 1] = whole[r][k] = r * 0.25 + k * 1e-3 - 7.0;
+    kept.Add(row);
+  }
+  EXPECT_EQ(kept.Rows(), kRuns);
+  std::vector<std::string> prints;
+  for (const bool fromFile : {false, true}) {
+    headless::ExpectBox(IDOK);
+    headless::ExpectBox(IDOK);
+    debugFlags.bDbgMcSummary = 1;
+    std::array<double, kMcMethods> averages{};
+    OpenDebugFile("counts_kept");
+    if (fromFile) {
+      CriterionSummary(kRuns, {}, {}, averages, kept);
+    } else {
+      CriterionSummary(kRuns, {}, {}, averages, whole);
+    }
+    prints.push_back(CloseDebugFile());
+  }
+  EXPECT_THAT(prints[1], HasSubstr("\n mcResults \n"));
+  EXPECT_TRUE(prints[0] == prints[1]);
+  McRunCriteria none(false);
+  none.Add({1, 2, 3, 4, 5});
+  EXPECT_EQ(none.Rows(), 0);
 }
 
 }  // namespace

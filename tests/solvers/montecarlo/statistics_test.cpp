@@ -52,19 +52,15 @@ TEST_F(McStatsTest, MomentsOverTimeOfEachRunFollowTheStartPeriods) {
     double avgX1, varX1, avgU1, varU1;
   };
   // s = c = 0: states over 0..2 (variance / 2), controls over 0..1 (variance / 1). s = c = 1:
-  // states over 1..2 (variance / 1), the one control period 1 (its variance divides by 0).
-  for (const Case& k : {Case{0, 0, 2.0, 1.0, 2.0, 2.0}, Case{1, 1, 2.5, 0.5, 3.0, NAN}}) {
+  // states over 1..2 (variance / 1), the one control period 1 (no variance: left 0).
+  for (const Case& k : {Case{0, 0, 2.0, 1.0, 2.0, 2.0}, Case{1, 1, 2.5, 0.5, 3.0, 0.0}}) {
     SCOPED_TRACE(k.s);
     McMethodStats st(1, 1, kT, kRuns, false, false);
     StoreRuns(k.s, k.c, st);
     EXPECT_DOUBLE_EQ(st.AvgXsTime[1][1], k.avgX1);
     EXPECT_DOUBLE_EQ(st.VarXsTime[1][1], k.varX1);
     EXPECT_DOUBLE_EQ(st.AvgUsTime[1][1], k.avgU1);
-    if (std::isnan(k.varU1)) {
-      EXPECT_TRUE(std::isnan(st.VarUsTime[1][1]));
-    } else {
-      EXPECT_DOUBLE_EQ(st.VarUsTime[1][1], k.varU1);
-    }
+    EXPECT_DOUBLE_EQ(st.VarUsTime[1][1], k.varU1);
     EXPECT_DOUBLE_EQ(st.AvgXsTimeT[1][1], st.AvgXsTime[1][1]);
     EXPECT_DOUBLE_EQ(st.AvgXsTimeT[2][1], st.AvgXsTime[1][2]);
     // The squared deviations leave out period 0 for the states, never for the controls.
@@ -88,7 +84,7 @@ TEST_F(McStatsTest, AveragesAcrossRunsAndOverPeriodsReachTheDebugFile) {
   debugFlags.bDbgVarControlByPeriodT = 1;
   McStats stats = MakeStats();
   StoreRuns(0, 0, stats[3]);  // OLF
-  McMomentsAcrossTime(1, 1, kRuns, stats);
+  McMomentsAcrossTime(1, 1, kRuns, stats, {kT, 0, 0});
   McAveragesSet avg;
   for (McAverages& a : avg) a = McAverages(1, 1, kT);
   McMomentsOverRuns(1, 1, kT, kRuns, stats, avg);
