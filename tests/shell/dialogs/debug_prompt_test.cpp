@@ -1,7 +1,9 @@
 // The debug-file prompt of the Print commands: the box, the debug save dialog, then the file
 // opened anew, or the command ended when the dialog is cancelled or the file cannot be written.
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
@@ -94,8 +96,9 @@ TEST_F(DebugPromptTest, ACancelledDialogEndsTheCommandWithNothingDeletedAndNoSol
 TEST_F(DebugPromptTest, AFileThatCannotBeWrittenIsNamedAndNoSolveRuns) {
   ExpectPromptBox();
   headless::ExpectFileDialog(PathOf("missing") + "/out.dbg");
-  headless::ExpectBox([](const ShownBox& box) {
-    EXPECT_EQ(box.text, "Could not write file out.dbg");
+  headless::ExpectBox([this](const ShownBox& box) {
+    EXPECT_EQ(box.text, "Could not write file " + PathOf("missing") + "/out.dbg\n" +
+                            std::error_code(ENOENT, std::generic_category()).message());
     EXPECT_EQ(box.caption, "Pelki");
     EXPECT_EQ(box.type, MB_ICONEXCLAMATION);
     return IDOK;
