@@ -10,6 +10,7 @@
 #include "solvers/montecarlo/compare.h"
 #include "solvers/montecarlo/stochastic_wo.h"
 #include "solvers/olf/without_update.h"
+#include "solvers/solve_check.h"
 #include "solvers/solve_state.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kQlpSelection = 2160;
 constexpr int kOlfWoSelection = 2161;
 
 void SolveQlpCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::Qlp)) return;
   solveState.iMethodSel = kQlpSelection;
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
@@ -27,6 +29,7 @@ void SolveQlpCommand(HWND hwnd, bool print) {
 }
 
 void SolveOlfCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::OlfWithoutUpdate)) return;
   solveState.iMethodSel = kOlfWoSelection;
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
@@ -46,6 +49,7 @@ McPreferences CurrentMcPreferences() {
 // The methods first, then (with print) the debug file and its options; the comparison runs
 // whichever button closed the dialogs.
 void CompareCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::Compare)) return;
   ModelOptionsDialog(hwnd, "METHOD");
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
@@ -56,6 +60,7 @@ void CompareCommand(HWND hwnd, bool print) {
 
 // With print the debug file and its options come before the methods.
 void StochWoUpCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::StochWithoutUpdating)) return;
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
     OlfDebugPropertySheet(hwnd);
