@@ -56,8 +56,9 @@ TEST_F(ReadFileTest, ReadsARegularFileWhole) {
 
 TEST_F(ReadFileTest, RefusesWhatIsNotARegularFileOfBoundedSize) {
   const std::pair<const char*, std::string> cases[] = {
-      {"/dev/zero", "/dev/zero"},   {"/dev/null", "/dev/null"}, {"a FIFO", Fifo()},
-      {"a directory", Directory()}, {"over-long", OverLong()},  {"missing", (Dir() / "no").string()},
+      {"/dev/zero", "/dev/zero"}, {"/dev/null", "/dev/null"},
+      {"a FIFO", Fifo()},         {"a directory", Directory()},
+      {"over-long", OverLong()},  {"missing", (Dir() / "no").string()},
   };
   for (const auto& [what, path] : cases) {
     std::string bytes = "untouched";
@@ -73,7 +74,9 @@ TEST_F(ReadFileTest, EveryReaderRefusesTheSameFilesAndKeepsTheModel) {
       {"QLP", [](const std::string& p) { return ImportQlp(HWND{}, p, ""); }},
       {"PELK", [](const std::string& p) { return ImportPelk(HWND{}, p, ""); }},
       {"matrix file",
-       [](const std::string& p) { return ReadImportedMatrix(p, 5, 1, 2, 1, 2, model.lpszMatA, false); }},
+       [](const std::string& p) {
+         return ReadImportedMatrix(p, 5, 1, 2, 1, 2, model.lpszMatA, false);
+       }},
   };
   const std::string files[] = {"/dev/zero", "/dev/urandom", Fifo(), Directory(), OverLong()};
   BuildModel({});

@@ -14,11 +14,11 @@
 #include "platform/cursor.h"
 #include "platform/headless.h"
 #include "platform/window.h"
-#include "shell/commands/ids.h"
 #include "results/results_state.h"
+#include "shell/commands/ids.h"
 #include "shell/mainwindow.h"
-#include "solvers/solve_state.h"
 #include "solvers/solve_check.h"
+#include "solvers/solve_state.h"
 #include "solvers/solver_results.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/solvers/compare_fixture.h"
@@ -131,7 +131,10 @@ TEST_F(RobustSolveTest, ModelsThatCannotMeanAnythingAreRefusedBeforeTheSolve) {
 TEST_F(RobustSolveTest, ANegativeWeightIsWarnedOnceAndTheSolveGoesOn) {
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"LAMBDAT(1,1) = -0.5", [] { SetCells(model.lpszMatLAMBDAT, {"-0.5"}); }},
-      {"WT(1,2) = -0.5", [] { SetCells(model.lpszMatWT, {"0", "-0.5"}); }},
+      {"WT(1,2) = -0.5",
+       [] {
+         SetCells(model.lpszMatWT, {"0", "-0.5"});
+       }},
   };
   for (const auto& [named, make] : cases) {
     SCOPED_TRACE(named);
@@ -159,12 +162,12 @@ TEST_F(RobustSolveTest, TheMemoryOfASolveCountsEveryMatrixItMakes) {
   const SolveMemory augmented =
       SolveMemoryNeeded(SolveKind::Compare, {.n = 100, .m = 1, .np = 10000, .ny = 1, .T = 2});
   EXPECT_EQ(augmented.largest, "(n + np) x (n + np) (10100 x 10100)");
-  const SolveMemory runs =
-      SolveMemoryNeeded(SolveKind::Compare, {.n = 1, .m = 1, .np = 1, .ny = 1, .T = 2,
-                                             .nmc = 99999999});
+  const SolveMemory runs = SolveMemoryNeeded(
+      SolveKind::Compare, {.n = 1, .m = 1, .np = 1, .ny = 1, .T = 2, .nmc = 99999999});
   EXPECT_THAT(runs.largest, HasSubstr("per-run totals (99999999 x"));
-  EXPECT_GT(SolveMemoryNeeded(SolveKind::OlfWithoutUpdate, {.n = 2, .m = 1, .np = 40, .T = 2}).bytes,
-            SolveMemoryNeeded(SolveKind::Qlp, {.n = 2, .m = 1, .np = 40, .T = 2}).bytes);
+  EXPECT_GT(
+      SolveMemoryNeeded(SolveKind::OlfWithoutUpdate, {.n = 2, .m = 1, .np = 40, .T = 2}).bytes,
+      SolveMemoryNeeded(SolveKind::Qlp, {.n = 2, .m = 1, .np = 40, .T = 2}).bytes);
 }
 
 TEST_F(RobustSolveTest, ASolveThatCannotBeHeldIsRefusedAtTheEdgeOfTheLimit) {
