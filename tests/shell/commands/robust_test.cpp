@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -291,6 +294,30 @@ TEST_F(RobustSolveTest, AnAverageCriterionThatIsNotFiniteSaysSo) {
   const auto& boxes = headless::ShownBoxes();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().caption, "Average Criterion Values");
+}
+
+// File Open of what is not a regular file of bounded size: the read-failure box at once, and
+// the model as it was.
+TEST_F(RobustSolveTest, FileOpenOfADeviceFifoFolderOrHugeFileChangesNothing) {
+  MakeScalarModel();
+  Open();
+  const std::string fifo = PathOf("fifo.plk");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(PathOf("folder.plk"));
+  const std::string huge = PathOf("huge.plk");
+  WriteBytes(huge, "");
+  std::filesystem::resize_file(huge, (std::size_t{256} << 20) + 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "zero"}, {fifo, "fifo.plk"}, {PathOf("folder.plk"), "folder.plk"},
+      {huge, "huge.plk"}};
+  for (const auto& [path, title] : cases) {
+    SCOPED_TRACE(path);
+    headless::ExpectFileDialog(path);
+    ExpectBoxWith("Pelki", "Could not read file " + title + "!");
+    EXPECT_TRUE(Choose(cmd::kOpen));
+    EXPECT_EQ(model.n, 1);
+    EXPECT_EQ(model.lpszMatA(0, 0), "1");
+  }
 }
 
 }  // namespace
