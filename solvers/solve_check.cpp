@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
-#include <vector>
 #include <string_view>
-#include <sys/resource.h>
+#include <vector>
 
 #include "matrix/numtext.h"
 #include "model/store.h"
@@ -19,7 +19,7 @@ namespace {
 std::size_t g_limit = 0;  // 0: the machine's memory
 
 struct Group {
-  const char* name;   // "m x m"
+  const char* name;  // "m x m"
   long double rows, cols;
   long double count;  // how many such matrices the solve makes
 };
@@ -33,8 +33,7 @@ std::string Describe(const Group& g) {
 // The working arrays of each solve, grouped by shape; counted from the solvers' work
 // spaces with room for the inversion and product temporaries.
 std::vector<Group> Groups(SolveKind kind, const SolveSizes& z) {
-  const long double n = z.n, m = z.m, l = z.l, np = z.np, ny = z.ny, P = z.T + 4.0L,
-                    nmc = z.nmc;
+  const long double n = z.n, m = z.m, l = z.l, np = z.np, ny = z.ny, P = z.T + 4.0L, nmc = z.nmc;
   std::vector<Group> g = {
       {"n x n", n, n, 16},
       {"m x m", m, m, 8},
@@ -120,13 +119,15 @@ std::optional<Cell> NegativeCell(const char* name, const CellMatrix& cells) {
 
 bool RefusedEmpty() {
   if (model.n < 1) {
-    Refuse("The model has no state variables (n = 0), so there is nothing to solve. Add states "
-           "in the Size dialog first.");
+    Refuse(
+        "The model has no state variables (n = 0), so there is nothing to solve. Add states "
+        "in the Size dialog first.");
     return true;
   }
   if (model.m < 1) {
-    Refuse("The model has no control variables (m = 0), so there is nothing to solve. Add "
-           "controls in the Size dialog first.");
+    Refuse(
+        "The model has no control variables (m = 0), so there is nothing to solve. Add "
+        "controls in the Size dialog first.");
     return true;
   }
   return false;
@@ -139,8 +140,11 @@ bool RefusedVariance(SolveKind kind) {
   if (kind == SolveKind::OlfWithoutUpdate) used = {{"SITT0", &s.lpszMatSITT0}, {"Q", &s.lpszMatQ}};
   if (kind == SolveKind::StochWithoutUpdating) used = {{"Q", &s.lpszMatQ}};
   if (kind == SolveKind::Compare)
-    used = {{"SITT0", &s.lpszMatSITT0}, {"Q", &s.lpszMatQ},       {"R", &s.lpszMatR},
-            {"GAM", &s.lpszMatGAM},     {"SIXX0", &s.lpszMatSIXX0}};
+    used = {{"SITT0", &s.lpszMatSITT0},
+            {"Q", &s.lpszMatQ},
+            {"R", &s.lpszMatR},
+            {"GAM", &s.lpszMatGAM},
+            {"SIXX0", &s.lpszMatSIXX0}};
   for (const auto& [name, cells] : used) {
     if (const std::optional<Cell> c = NegativeDiagonal(name, *cells)) {
       Refuse("The variance " + Name(*c) + " = " + FormatDouble("%g", c->value) +

@@ -19,8 +19,8 @@ SolveSizes ModelSolveSizes(SolveKind kind);
 
 // The largest group of working matrices of a solve, and the bytes of the whole solve.
 struct SolveMemory {
-  long double bytes = 0;    // every working array of the solve together
-  std::string largest;      // the group that needs most, as "m x m (20000 x 20000)"
+  long double bytes = 0;  // every working array of the solve together
+  std::string largest;    // the group that needs most, as "m x m (20000 x 20000)"
   long double largestBytes = 0;
 };
 SolveMemory SolveMemoryNeeded(SolveKind kind, const SolveSizes& sizes);
