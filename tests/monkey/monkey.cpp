@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "matrix/arrays.h"
 #include "platform/backend.h"
 #include "platform/canvas_recording.h"
 #include "platform/cursor.h"
@@ -162,6 +163,13 @@ long Now() {
   std::_Exit(1);
 }
 
+int g_failAt = 0;  // the array allocation of the step that fails; 0: none
+int g_arrays = 0;
+
+bool FailingGate(std::size_t) {
+  return ++g_arrays != g_failAt;
+}
+
 class Monkey final : public Backend, public FileDialogBackend {
  public:
   Monkey(std::uint32_t seed, fs::path dir) : random_(seed), dir_(std::move(dir)) {}
@@ -236,6 +244,16 @@ class Monkey final : public Backend, public FileDialogBackend {
   // --- the steps -------------------------------------------------------------------------
 
   void Step() {
+    // Now and then memory runs out: the n-th array of the step cannot be had.
+    g_failAt = Below(8) == 0 ? 1 + Below(40) : 0;
+    g_arrays = 0;
+    if (g_failAt != 0) Log("  (array " + std::to_string(g_failAt) + " of this step fails)");
+    pelki::SetAllocationGate(g_failAt != 0 ? FailingGate : nullptr);
+    StepActions();
+    pelki::SetAllocationGate(nullptr);
+  }
+
+  void StepActions() {
     const int kind = Below(10);
     if (kind < 7) {
       ChooseMainMenuCommand();
