@@ -5,6 +5,7 @@
 #include <string>
 
 #include "matrix/debugprint.h"
+#include "matrix/numtext.h"
 #include "model/filedialogs.h"
 #include "model/matrixfile_rows.h"
 #include "model/matrixfile_tokens.h"
@@ -33,17 +34,6 @@ bool OpenImportDebugFile(HWND owner) {
   return OpenDebugFile(s.szDebugFilePath) == 1;
 }
 
-bool IsDigit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
-bool SameLetters(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((text[i] | 0x20) != word[i]) return false;
-  return true;
-}
-
 // The first cell of the range, in the file's order (blocks of columns, row by row), that does
 // not hold a number.
 std::optional<MatrixFileBadValue> FirstBadValue(const CellMatrix& range, int perBlock, int rlo,
@@ -52,7 +42,7 @@ std::optional<MatrixFileBadValue> FirstBadValue(const CellMatrix& range, int per
     const int last = std::min(first + perBlock, range.Cols());
     for (int i = 0; i < range.Rows(); ++i)
       for (int j = first; j < last; ++j)
-        if (!IsNumberText(range(i, j).view()))
+        if (!ReadsAsNumber(range(i, j).view()))
           return MatrixFileBadValue{std::string(range(i, j).view()), rlo + i, clo + j};
   }
   return std::nullopt;
@@ -67,28 +57,6 @@ void ReportBadValue(HWND owner, const MatrixFileBadValue& bad, std::string_view 
 }
 
 }  // namespace
-
-bool IsNumberText(std::string_view text) {
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-  if (SameLetters(text, "inf") || SameLetters(text, "infinity") || SameLetters(text, "nan"))
-    return true;
-  std::size_t i = 0;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    if (i == start) return false;
-  }
-  return i == text.size();
-}
 
 int ReadMatrixText(std::string_view bytes, int nImportCols, int rlo, int rhi, int clo, int chi,
                    CellMatrix& cells, bool echo, MatrixFileBadValue* bad) {

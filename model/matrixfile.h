@@ -30,10 +30,6 @@ struct MatrixFileBadValue {
   int col = 0;
 };
 
-// Whether a value reads wholly as a number: an optional sign, digits with an optional decimal
-// point and exponent, or inf / nan.
-bool IsNumberText(std::string_view text);
-
 // Reads rows rlo..rhi and columns clo..chi (1-based) of `cells` from the matrix file at
 // `path`, in blocks of `nImportCols` columns (below 1: kDefaultImportCols); with `echo`, writes
 // the matrix into the debug print file. Returns 1 when read; 0 when the file cannot be opened,

@@ -176,15 +176,6 @@ TEST_F(ImportMatrixTest, CancelsAndUnreadableFilesChangeNothing) {
   EXPECT_EQ(matrixImport.szMatrixFileTitle, "");
 }
 
-TEST(MatrixFileValues, NumbersAreWhatReadsWhollyAsOne) {
-  for (const char* number : {"0", "-1", "+2.5", ".5", "5.", "1e5", "1.00E+000", "-7e-3", "inf",
-                             "-Infinity", "nan", "NAN"})
-    EXPECT_TRUE(IsNumberText(number)) << number;
-  for (const char* other : {"", "-", ".", "1~2", "abc", "1e", "1e+", "e5", "1.2.3", "0x10", "1,5",
-                            "12a", "~", "--1", "infinite"})
-    EXPECT_FALSE(IsNumberText(other)) << other;
-}
-
 // The first value that is not a number, in the file's order, is named by the cell it was meant
 // for; nothing is read.
 TEST_F(MatrixFileTest, AValueThatIsNoNumberRefusesTheRead) {
@@ -195,6 +186,8 @@ TEST_F(MatrixFileTest, AValueThatIsNoNumberRefusesTheRead) {
     MatrixFileBadValue bad;
   } cases[] = {
       {"a tilde", "1 2 3 4 1~2 6", 5, 1, 1, {"1~2", 2, 2}},
+      {"no finite number", "1 2 3 1e999 nan 6", 5, 1, 1, {"1e999", 2, 1}},
+      {"a decimal comma", "1,5 2 3 4 5 6", 5, 1, 1, {"1,5", 1, 1}},
       {"a word in the second block", "1 2 3 4 x 6", 2, 1, 1, {"x", 1, 3}},
       {"in the file's order, not the matrix's", "1 2 3 a 4 b", 2, 1, 1, {"a", 2, 2}},
       {"placed in a range", "1 2 3 4 5 six", 5, 2, 1, {"six", 3, 3}},
