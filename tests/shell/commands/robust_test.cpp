@@ -262,13 +262,18 @@ TEST_F(RobustSolveTest, TheNotFiniteBoxNamesTheLikelyCause) {
   }
 }
 
-TEST_F(RobustSolveTest, TheNotFiniteBoxOfOlfNamesANonFiniteVariance) {
-  for (const char* cell : {"nan", "inf"}) {
+TEST_F(RobustSolveTest, TheNotFiniteBoxOfOlfNamesANonFiniteOrHugeVariance) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"nan", "SITT0(1,1) = nan."},
+      {"inf", "SITT0(1,1) = inf."},
+      {"1e308", "overflow"},
+  };
+  for (const auto& [cell, cause] : cases) {
     SCOPED_TRACE(cell);
     MakeCompareModel(2, 3);
     SetCells(model.lpszMatSITT0, {cell});
     Open();
-    ExpectBoxWith("Warning!", std::string("SITT0(1,1) = ") + cell + ".");
+    ExpectBoxWith("Warning!", cause);
     EXPECT_TRUE(Choose(cmd::kSolveOlf));
   }
 }
