@@ -222,8 +222,8 @@ void SetSolveMemoryLimit(std::size_t bytes) {
   g_limit = bytes;
 }
 
-bool AcceptSolve(SolveKind kind) {
+bool AcceptSolve(SolveKind kind, bool warnings) {
   if (RefusedEmpty() || RefusedVariance(kind) || RefusedSize(kind)) return false;
-  WarnNegativeWeight();
+  if (warnings) WarnNegativeWeight();
   return true;
 }

@@ -32,6 +32,6 @@ void SetSolveMemoryLimit(std::size_t bytes);
 
 // The checks, each with its box: no states or no controls and a negative variance refuse the
 // solve ("Error"); a solve that cannot be held in memory is refused naming its size; a negative
-// weight in W or Lambda, which a model may mean, gets one warning and the solve goes on.
-// True when the solve may start.
-bool AcceptSolve(SolveKind kind);
+// weight in W or Lambda, which a model may mean, gets one warning when `warnings` (the
+// Preferences' "Warning Messages") and the solve goes on. True when the solve may start.
+bool AcceptSolve(SolveKind kind, bool warnings = true);

@@ -20,6 +20,7 @@
 #include "results/results_state.h"
 #include "shell/commands/ids.h"
 #include "shell/mainwindow.h"
+#include "shell/settings.h"
 #include "solvers/solve_check.h"
 #include "solvers/solve_state.h"
 #include "solvers/solver_results.h"
@@ -151,6 +152,11 @@ TEST_F(RobustSolveTest, ANegativeWeightIsWarnedOnceAndTheSolveGoesOn) {
     EXPECT_EQ(ResultsWindows(), 1);
     DestroyWindow(resultsState.hwndResults);
   }
+  // Without the Preferences' warning messages the solve just runs.
+  settings.bWarningMessages = 0;
+  solveState.bSolveQlp = 0;
+  EXPECT_TRUE(Choose(cmd::kSolveQlp));
+  EXPECT_TRUE(SolveRan());
 }
 
 // The QLP sizes of 20,000 controls pass the store's check, but theta and its inverse alone are
