@@ -44,6 +44,7 @@
 #include "platform/propsheet.h"
 #include "platform/user.h"
 #include "platform/window.h"
+#include "shell/commands/examples.h"
 #include "shell/commands/ids.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -483,6 +484,7 @@ void StartProgram(Monkey& monkey, const fs::path& dir) {
   headless::ResetWindowCanvases();
   ResetMetrics();
   ResetProgramState();
+  SetInstalledExampleFolders(std::vector<std::string>{PELKI_EXAMPLES});  // the fifty examples
   SetBackend(&monkey);
   SetFileDialogBackend(&monkey);
   const std::string model = (dir / "model.plk").string();
