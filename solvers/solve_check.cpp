@@ -13,6 +13,7 @@
 #include "matrix/numtext.h"
 #include "model/store.h"
 #include "platform/messagebox.h"
+#include "solvers/montecarlo/run_pool.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ std::string Describe(const Group& g) {
   return text;
 }
 
-// The working arrays of each solve, grouped by shape; counted from the solvers' work
-// spaces with room for the inversion and product temporaries.
+// The working arrays of one solve, grouped by shape; counted from the solvers' work spaces with
+// room for the inversion and product temporaries.
 std::vector<Group> Groups(SolveKind kind, const SolveSizes& z) {
-  const long double n = z.n, m = z.m, l = z.l, np = z.np, ny = z.ny, P = z.T + 4.0L, nmc = z.nmc;
+  const long double n = z.n, m = z.m, l = z.l, np = z.np, ny = z.ny, P = z.T + 4.0L;
   std::vector<Group> g = {
       {"n x n", n, n, 16},
       {"m x m", m, m, 8},
@@ -55,9 +56,25 @@ std::vector<Group> Groups(SolveKind kind, const SolveSizes& z) {
   g.push_back({"ny x (n + np)", ny, n + np, 8});
   g.push_back({"np x n x (n + m + l)", np, n * (n + m + l), 3});
   g.push_back({"method paths", n + m, P, 5 * 12});
-  // What Compare keeps of each run for the statistics over the runs.
-  g.push_back({"per-run totals", nmc, 5 * (1 + 12 * (n + m)), 1});
   return g;
+}
+
+// The Monte Carlo commands run on worker threads, each with a copy of the arrays and its own
+// workspace, and hand out the runs in batches whose random terms and paths are kept until the
+// batch is stored; the run count itself makes nothing grow.
+void AddRunThreads(SolveKind kind, const SolveSizes& z, std::vector<Group>& g) {
+  if (kind != SolveKind::Compare && kind != SolveKind::StochWithoutUpdating) return;
+  const int threads = McThreadCount();
+  if (threads <= 1) return;
+  for (Group& group : g) group.count *= threads + 1;
+  const long double n = z.n, m = z.m, np = z.np, ny = z.ny, P = z.T + 4.0L;
+  if (kind == SolveKind::Compare) {
+    const long double batch = std::clamp(128 * threads, 256, 4096);
+    g.push_back({"runs of a batch", batch, (n + ny + np + 2 + 5 * 2 * (n + m)) * P, 1});
+  } else {
+    const long double batch = std::clamp(64 * threads, 256, 4096);
+    g.push_back({"runs of a batch", batch, 3 * (n + m) * P, 1});
+  }
 }
 
 long double MachineMemory() {
@@ -195,15 +212,16 @@ SolveSizes ModelSolveSizes(SolveKind kind) {
                .l = std::max(s.l, 0),
                .np = std::max(s.np, 0),
                .ny = std::max(s.nSizeObservations, 0),
-               .T = std::max(s.nPeriods - 1, 0),
-               .nmc = std::max(s.nmc, 0)};
+               .T = std::max(s.nPeriods - 1, 0)};
   if (kind == SolveKind::Compare) z.ny = z.n;
   return z;
 }
 
 SolveMemory SolveMemoryNeeded(SolveKind kind, const SolveSizes& sizes) {
   SolveMemory need;
-  for (const Group& g : Groups(kind, sizes)) {
+  std::vector<Group> groups = Groups(kind, sizes);
+  AddRunThreads(kind, sizes, groups);
+  for (const Group& g : groups) {
     const long double bytes = g.rows * g.cols * g.count * sizeof(double);
     need.bytes += bytes;
     if (bytes > need.largestBytes) {

@@ -11,7 +11,7 @@ enum class SolveKind { Qlp, OlfWithoutUpdate, Compare, StochWithoutUpdating };
 
 // The sizes a solve is made for.
 struct SolveSizes {
-  int n = 0, m = 0, l = 0, np = 0, ny = 0, T = 0, nmc = 0;
+  int n = 0, m = 0, l = 0, np = 0, ny = 0, T = 0;
 };
 
 // The sizes of the model in the store as `kind` uses them (Compare observes every state).

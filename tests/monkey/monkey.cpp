@@ -164,8 +164,9 @@ long Now() {
   std::_Exit(1);
 }
 
-int g_failAt = 0;  // the array allocation of the step that fails; 0: none
-int g_arrays = 0;
+// Monte Carlo runs allocate on worker threads too.
+std::atomic<int> g_failAt{0};  // the array allocation of the step that fails; 0: none
+std::atomic<int> g_arrays{0};
 
 bool FailingGate(std::size_t) {
   return ++g_arrays != g_failAt;
@@ -248,7 +249,7 @@ class Monkey final : public Backend, public FileDialogBackend {
     // Now and then memory runs out: the n-th array of the step cannot be had.
     g_failAt = Below(8) == 0 ? 1 + Below(40) : 0;
     g_arrays = 0;
-    if (g_failAt != 0) Log("  (array " + std::to_string(g_failAt) + " of this step fails)");
+    if (g_failAt != 0) Log("  (array " + std::to_string(g_failAt.load()) + " of this step fails)");
     pelki::SetAllocationGate(g_failAt != 0 ? FailingGate : nullptr);
     StepActions();
     pelki::SetAllocationGate(nullptr);

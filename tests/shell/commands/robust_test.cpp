@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -171,9 +172,10 @@ TEST_F(RobustSolveTest, TheMemoryOfASolveCountsEveryMatrixItMakes) {
   const SolveMemory augmented =
       SolveMemoryNeeded(SolveKind::Compare, {.n = 100, .m = 1, .np = 10000, .ny = 1, .T = 2});
   EXPECT_EQ(augmented.largest, "(n + np) x (n + np) (10100 x 10100)");
-  const SolveMemory runs = SolveMemoryNeeded(
-      SolveKind::Compare, {.n = 1, .m = 1, .np = 1, .ny = 1, .T = 2, .nmc = 99999999});
-  EXPECT_THAT(runs.largest, HasSubstr("per-run totals (99999999 x"));
+  // A run count of 99,999,999 makes nothing grow: the runs share their workspaces.
+  MakeCompareModel(99999999, 3);
+  EXPECT_TRUE(AcceptSolve(SolveKind::Compare));
+  EXPECT_TRUE(headless::ShownBoxes().empty());
   EXPECT_GT(
       SolveMemoryNeeded(SolveKind::OlfWithoutUpdate, {.n = 2, .m = 1, .np = 40, .T = 2}).bytes,
       SolveMemoryNeeded(SolveKind::Qlp, {.n = 2, .m = 1, .np = 40, .T = 2}).bytes);
@@ -196,8 +198,8 @@ TEST_F(RobustSolveTest, ASolveThatCannotBeHeldIsRefusedAtTheEdgeOfTheLimit) {
   EXPECT_EQ(ResultsWindows(), 1);
 }
 
-int g_allocations = 0;
-int g_failAt = 0;  // the allocation that fails; 0: none
+std::atomic<int> g_allocations{0};
+std::atomic<int> g_failAt{0};  // the allocation that fails; 0: none
 
 bool CountingGate(std::size_t) {
   return ++g_allocations != g_failAt;
