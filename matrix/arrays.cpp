@@ -1,20 +1,29 @@
 #include "matrix/arrays.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "platform/messagebox.h"
+namespace pelki {
+
+namespace {
+AllocationGate g_gate = nullptr;
+}  // namespace
+
+void SetAllocationGate(AllocationGate gate) {
+  g_gate = gate;
+}
+
+}  // namespace pelki
 
 namespace pelki::detail {
 
 void OutOfMemory(const char* what) {
-  // Exhausted memory is a failure: it never ends the process with a success code.
-  if (std::strcmp(what, "mat3") == 0) {
-    MessageBox(HWND{}, "mat3", "Insufficient memory.", MB_OK);
-  }
+  // The command that asked for the array ends with its own box; the unsaved model lives on.
   std::fprintf(stderr, "%s: Insufficient memory.\n", what);
-  std::exit(1);
+  throw OutOfMemoryError(what);
+}
+
+void AdmitBlock(std::size_t count, std::size_t size, const char* what) {
+  if (g_gate && !g_gate(count * size)) OutOfMemory(what);
 }
 
 int Extent(int low, int high, const char* what) {
@@ -31,6 +40,7 @@ DoubleArray3::DoubleArray3(int nrl, int nrh, int ncl, int nch, int ndl, int ndh,
   const int n = pelki::detail::Extent(nrl, nrh, what);
   pelki::detail::Extent(ncl, nch, what);
   pelki::detail::Extent(ndl, ndh, what);
+  pelki::detail::AdmitBlock(static_cast<std::size_t>(n), sizeof(DoubleMatrix), what);
   try {
     slices_.reserve(static_cast<std::size_t>(n));
   } catch (...) {
@@ -42,6 +52,7 @@ DoubleArray3::DoubleArray3(int nrl, int nrh, int ncl, int nch, int ndl, int ndh,
 DoubleVector::DoubleVector(int nl, int nh) : nh_(nh) {
   (void)nl;  // every element is cleared, so the lower bound has nothing left to decide
   const int n = pelki::detail::Extent(0, nh, "vec1");
+  pelki::detail::AdmitBlock(static_cast<std::size_t>(n), sizeof(double), "vec1");
   try {
     data_.assign(static_cast<std::size_t>(n), 0.0);
   } catch (...) {

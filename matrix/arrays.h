@@ -1,20 +1,46 @@
 // Index-ranged arrays. Every numeric array of the program addresses its elements over inclusive
 // ranges chosen by the caller (matrices from 1, time paths with period 0 as a column), so the
 // numerical code reads like its mathematics. Arrays own their storage; an empty extent
-// (high = low - 1) is valid; a negative extent ends the process like exhausted memory.
+// (high = low - 1) is valid. An array that cannot be had (exhausted memory or a negative
+// extent) throws OutOfMemoryError, which ends the command that asked for it, never the process.
 #pragma once
 
 #include <cassert>
 #include <cstddef>
+#include <new>
 #include <vector>
+
+namespace pelki {
+
+// An array that could not be allocated; `what` names the constructor ("mat2", "mat3" ...).
+class OutOfMemoryError : public std::bad_alloc {
+ public:
+  explicit OutOfMemoryError(const char* what) : what_(what) {}
+  const char* what() const noexcept override { return what_; }
+
+ private:
+  const char* what_;
+};
+
+// Asked before every array block is allocated, with its size in bytes; false fails that
+// allocation as exhausted memory would. Lets tests inject a failing allocator; nullptr (the
+// default) admits everything.
+using AllocationGate = bool (*)(std::size_t bytes);
+void SetAllocationGate(AllocationGate gate);
+
+}  // namespace pelki
 
 namespace pelki::detail {
 
-// Ends the process after reporting exhausted memory (or an impossible size) for `what`.
+// Reports exhausted memory (or an impossible size) for `what` and throws OutOfMemoryError.
 [[noreturn]] void OutOfMemory(const char* what);
 
-// Checks a requested extent: returns high - low + 1, ending the process when it is negative.
+// Checks a requested extent: returns high - low + 1, throwing when it is negative.
 int Extent(int low, int high, const char* what);
+
+// Asks the allocation gate about a block of `count` elements of `size` bytes; throws when it
+// refuses.
+void AdmitBlock(std::size_t count, std::size_t size, const char* what);
 
 }  // namespace pelki::detail
 
@@ -68,8 +94,10 @@ class RangedMatrix {
   void Reshape(int nrl, int nrh, int ncl, int nch, const char* what = "mat2") {
     const int rows = pelki::detail::Extent(nrl, nrh, what);
     const int cols = pelki::detail::Extent(ncl, nch, what);
+    const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    pelki::detail::AdmitBlock(count, sizeof(T), what);
     try {
-      data_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), T{});
+      data_.assign(count, T{});
     } catch (...) {
       pelki::detail::OutOfMemory(what);
     }

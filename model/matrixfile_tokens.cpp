@@ -1,8 +1,6 @@
 #include "model/matrixfile_tokens.h"
 
-#include <cstdio>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -11,20 +9,6 @@ bool IsSpace(char ch) {
 }
 
 }  // namespace
-
-bool ReadWholeFile(std::string_view path, std::string& bytes) {
-  const std::string name(path);
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(name.c_str(), "rb"),
-                                                          &std::fclose);
-  if (!file) return false;
-  std::string content;
-  char chunk[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) content.append(chunk, got);
-  if (std::ferror(file.get())) return false;
-  bytes = std::move(content);
-  return true;
-}
 
 std::string_view TokenReader::NextLine() {
   const std::size_t end = text_.find('\n', pos_);

@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include "model/cellmatrix.h"
-
-// Reads the whole file at `path` into `bytes`; false when it cannot be opened or read.
-bool ReadWholeFile(std::string_view path, std::string& bytes);
+#include "model/readfile.h"
 
 // Tokens of a text, separated by any white space (blank, tab, line ends, form feed).
 class TokenReader {

@@ -4,6 +4,7 @@
 
 #include "matrix/numtext.h"
 #include "model/modelfile.h"
+#include "model/readfile.h"
 #include "model/store.h"
 #include "platform/cursor.h"
 #include "platform/messagebox.h"
@@ -316,21 +317,7 @@ int ReadModelText(std::string_view bytes) {
 }
 
 int ReadModelFile(std::string_view path) {
-  const std::string name(path);
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(name.c_str(), "rb"),
-                                                          &std::fclose);
-  if (!file) return 0;
-  const long length = FileLength(file.get());
-  if (length < 0) return 0;
   std::string bytes;
-  try {
-    bytes.resize(static_cast<std::size_t>(length));
-  } catch (...) {
-    return 0;
-  }
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (std::ferror(file.get())) return 0;
-  bytes.resize(got);
-  file.reset();
+  if (!ReadWholeFile(path, bytes)) return 0;
   return ReadModelText(bytes);
 }

@@ -10,6 +10,7 @@
 #include "solvers/montecarlo/compare.h"
 #include "solvers/montecarlo/stochastic_wo.h"
 #include "solvers/olf/without_update.h"
+#include "solvers/solve_check.h"
 #include "solvers/solve_state.h"
 
 namespace {
@@ -17,7 +18,12 @@ namespace {
 constexpr int kQlpSelection = 2160;
 constexpr int kOlfWoSelection = 2161;
 
+bool WarningsWanted() {
+  return settings.bWarningMessages == 1;
+}
+
 void SolveQlpCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::Qlp, WarningsWanted())) return;
   solveState.iMethodSel = kQlpSelection;
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
@@ -27,6 +33,7 @@ void SolveQlpCommand(HWND hwnd, bool print) {
 }
 
 void SolveOlfCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::OlfWithoutUpdate, WarningsWanted())) return;
   solveState.iMethodSel = kOlfWoSelection;
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
@@ -46,6 +53,7 @@ McPreferences CurrentMcPreferences() {
 // The methods first, then (with print) the debug file and its options; the comparison runs
 // whichever button closed the dialogs.
 void CompareCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::Compare, WarningsWanted())) return;
   ModelOptionsDialog(hwnd, "METHOD");
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
@@ -56,6 +64,7 @@ void CompareCommand(HWND hwnd, bool print) {
 
 // With print the debug file and its options come before the methods.
 void StochWoUpCommand(HWND hwnd, bool print) {
+  if (!AcceptSolve(SolveKind::StochWithoutUpdating, WarningsWanted())) return;
   if (print) {
     if (DebugFilePrompt(hwnd) == 0) return;
     OlfDebugPropertySheet(hwnd);

@@ -3,8 +3,15 @@
 // model command while the store is empty.
 #include "shell/commands/table.h"
 
+#include <new>
+#include <optional>
+
+#include "model/store.h"
+#include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/messagebox.h"
+#include "results/scenario_store.h"
+#include "solvers/solver_results.h"
 #include "platform/window.h"
 #include "shell/commands/ids.h"
 #include "shell/editors/data.h"
@@ -27,6 +34,24 @@ class CommandScope {
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
 };
+
+// What a command that changes the store may touch, kept while it runs: a command that runs
+// out of memory leaves the model, the result sets and the scenarios as they were.
+struct CommandSnapshot {
+  ModelStore store = model;
+  ScenarioStore scenarios = scenarioStore;
+  SolverResults results = solverResults;
+
+  void Restore() {
+    model = std::move(store);
+    scenarioStore = std::move(scenarios);
+    solverResults = results;
+  }
+};
+
+void ReportNoMemory(HWND hwnd) {
+  MessageBox(hwnd, "Not enough memory for this command.", szAppName, MB_OK | MB_ICONEXCLAMATION);
+}
 
 bool InRange(UINT id, UINT first, UINT last) {
   return id >= first && id <= last;
@@ -86,10 +111,29 @@ LRESULT MainCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (ChangesStore(id) && RefuseWhileBusy()) return 0;
   if (RefuseWithoutModel(hwnd, id)) return 0;
   LRESULT result = 0;
-  bool handled = false;
-  {
+  bool handled = true;
+  std::optional<CommandSnapshot> before;
+  try {
+    if (ChangesStore(id)) before.emplace();
+  } catch (const std::bad_alloc&) {
+    ReportNoMemory(hwnd);  // not even room to keep the model aside: the command does not start
+    return 0;
+  }
+  bool outOfMemory = false;
+  try {
     const CommandScope scope;
     handled = RunCommand(hwnd, id, result);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  if (outOfMemory) {
+    if (before) before->Restore();
+    before.reset();
+    if (mainWindow.nCommandDepth == 0) {
+      while (IsWaitCursorShown()) EndWaitCursor();
+    }
+    ReportNoMemory(hwnd);
+    result = 0;
   }
   UpdateMenuStates(hwnd);
   if (!handled) return DefWindowProc(hwnd, message, wParam, lParam);

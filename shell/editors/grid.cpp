@@ -2,6 +2,10 @@
 #include "shell/editors/grid.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -79,9 +83,119 @@ void CreateGridRowLabel(int r, int p) {
 void CreateGridCell(int r, int c, int p) {
   GridEditState& g = gridEdit;
   const std::size_t k = Index(r * g.nEditCellCols + c);
+  const auto kept = g.keptCellTexts.find(k);
+  const std::string text =
+      kept != g.keptCellTexts.end() ? kept->second : std::string(g.lpszEditCells[k].view());
+  if (kept != g.keptCellTexts.end()) g.keptCellTexts.erase(kept);  // the edit holds it now
   g.phEditCell[k] =
-      Child(EDIT_CLASS, g.lpszEditCells[k].view(), WS_BORDER | ES_RIGHT | ES_MULTILINE,
-            ColumnX(c) + 100, 0, kCellWidth, g.phEditRowHolder[Index(r * g.nEditPages + p)]);
+      Child(EDIT_CLASS, text, WS_BORDER | ES_RIGHT | ES_MULTILINE, ColumnX(c) + 100, 0, kCellWidth,
+            g.phEditRowHolder[Index(r * g.nEditPages + p)]);
+}
+
+// The grid rows: the column band of page p lies on grid row R = first + p x (rows + 2), its
+// row bands on R + 1 .. R + rows, and an empty row follows. A band on grid row G lies at
+// y = (G - pos) x h once scrolled to pos.
+int g_firstBandRow = 3;
+
+struct GridRow {
+  int p;
+  int r;  // -1 for the column band
+};
+
+std::optional<GridRow> RowAt(int G) {
+  const GridEditState& g = gridEdit;
+  const int perPage = g.nEditRows + 2;
+  if (G < g_firstBandRow) return std::nullopt;
+  const int p = (G - g_firstBandRow) / perPage;
+  const int offset = (G - g_firstBandRow) % perPage;
+  if (p >= g.nEditPages || offset > g.nEditRows) return std::nullopt;
+  return GridRow{p, offset - 1};
+}
+
+std::size_t RowBandIndex(const GridRow& at) {
+  return Index(at.r * gridEdit.nEditPages + at.p);
+}
+
+// The band of a made grid row: a column band or a row band.
+HWND BandOf(int G) {
+  const GridRow at = *RowAt(G);
+  return at.r < 0 ? gridEdit.phEditPageHolder[Index(at.p)] : gridEdit.phEditRowHolder[RowBandIndex(at)];
+}
+
+void MakeGridRow(int G) {
+  const GridRow at = *RowAt(G);
+  if (at.r < 0) {
+    CreateGridColumnBand(at.p, G);
+    for (int c = FirstColumn(at.p); c < EndColumn(at.p); ++c) CreateGridColumnLabel(c, at.p);
+    return;
+  }
+  CreateGridRowBand(at.r, at.p, G);
+  CreateGridRowLabel(at.r, at.p);
+  for (int c = FirstColumn(at.p); c < EndColumn(at.p); ++c) CreateGridCell(at.r, c, at.p);
+}
+
+// A band leaving the view: what was typed into its cells is kept, then it goes with its edits.
+void DestroyGridRow(int G) {
+  GridEditState& g = gridEdit;
+  const GridRow at = *RowAt(G);
+  const HWND band = BandOf(G);
+  if (at.r < 0) {
+    for (int c = FirstColumn(at.p); c < EndColumn(at.p); ++c) g.phEditColHdr[Index(c)] = HWND{};
+    g.phEditPageHolder[Index(at.p)] = HWND{};
+  } else {
+    for (int c = FirstColumn(at.p); c < EndColumn(at.p); ++c) {
+      const std::size_t k = Index(at.r * g.nEditCellCols + c);
+      std::string text = GetWindowText(g.phEditCell[k]);
+      if (text != g.lpszEditCells[k].view()) g.keptCellTexts[k] = std::move(text);
+      if (g.hwndTransFocus == g.phEditCell[k]) g.hwndTransFocus = HWND{};
+      g.phEditCell[k] = HWND{};
+    }
+    if (g.hwndTransFocus == g.phEditRowHdr[RowBandIndex(at)]) g.hwndTransFocus = HWND{};
+    g.phEditRowHdr[RowBandIndex(at)] = HWND{};
+    g.phEditRowHolder[RowBandIndex(at)] = HWND{};
+  }
+  DestroyWindow(band);
+}
+
+// The scrolled geometry of a band (the creation geometry differs in x and width).
+void MoveGridRow(int G, int pos) {
+  const int h = gridEdit.cyTransLine;
+  const bool columnBand = RowAt(G)->r < 0;
+  if (columnBand) {
+    MoveWindow(BandOf(G), 80, (G - pos) * h - 2, kMovedBandWidth, h + 2, TRUE);
+  } else {
+    MoveWindow(BandOf(G), 20, (G - pos) * h, kMovedBandWidth, h + 2, TRUE);
+  }
+}
+
+// The grid rows that can be seen at pos, with a row to spare at either end.
+std::pair<int, int> RowsInView(int pos) {
+  RECT client{};
+  GetClientRect(gridEdit.hwndTrans, &client);
+  const int h = std::max(GridLineHeight(), 1);
+  return {pos - 1, pos + (client.bottom - client.top) / h + 1};
+}
+
+// Makes the bands in view at pos that are not made yet and destroys those out of view.
+void MakeRowsInView(int pos) {
+  GridEditState& g = gridEdit;
+  const auto [first, last] = RowsInView(pos);
+  std::vector<int> made;
+  for (const int G : g.madeGridRows) {
+    if (G < first || G > last)
+      DestroyGridRow(G);
+    else
+      made.push_back(G);
+  }
+  const std::vector<int> before = made;
+  for (int G = std::max(first, g_firstBandRow); G <= last; ++G) {
+    if (!RowAt(G) || std::binary_search(before.begin(), before.end(), G)) continue;
+    MakeGridRow(G);
+    if (g.bTransMoved) MoveGridRow(G, pos);
+    made.push_back(G);
+  }
+  std::sort(made.begin(), made.end());
+  g.madeGridRows = std::move(made);
 }
 
 void ShowAndUpdate(HWND hwnd) {
@@ -93,11 +207,10 @@ void PaintGrid(HWND hwnd, int /*pos*/) {
   PAINTSTRUCT ps;
   BeginPaint(hwnd, &ps);
   const GridEditState& g = gridEdit;
-  for (const HWND band : g.phEditPageHolder) ShowAndUpdate(band);
-  for (const HWND label : g.phEditColHdr) ShowAndUpdate(label);
-  for (const HWND band : g.phEditRowHolder) ShowAndUpdate(band);
-  for (const HWND label : g.phEditRowHdr) ShowAndUpdate(label);
-  for (const HWND cell : g.phEditCell) ShowAndUpdate(cell);
+  for (const int G : g.madeGridRows) {
+    ShowAndUpdate(BandOf(G));
+    for (const HWND edit : GetChildWindows(BandOf(G))) ShowAndUpdate(edit);
+  }
   ShowAndUpdate(g.hwndTransOK);
   EndPaint(hwnd, &ps);
 }
@@ -116,7 +229,7 @@ void ScrollGrid(HWND hwnd, WPARAM wParam) {
     SetScrollPos(hwnd, SB_VERT, pos, TRUE);
     InvalidateRect(hwnd, nullptr, TRUE);
   }
-  g.iTransVPos = static_cast<std::int16_t>(pos);
+  g.iTransVPos = pos;
   RelayoutGrid(g.iTransVPos);
 }
 
@@ -156,38 +269,42 @@ void CreateGridWin() {
 }
 
 void CreateGridContents() {
+  GridEditState& g = gridEdit;
+  g.madeGridRows.clear();
+  g.keptCellTexts.clear();
+  g.bTransMoved = false;
   CreateGridButtonBar(0);
   CreateGridBands(3);
 }
 
 void CreateGridBands(int row0) {
-  const GridEditState& g = gridEdit;
-  int band = row0;
-  for (int p = 0; p < g.nEditPages; ++p) {
-    CreateGridColumnBand(p, band);
-    for (int c = FirstColumn(p); c < EndColumn(p); ++c) CreateGridColumnLabel(c, p);
-    for (int r = 0; r < g.nEditRows; ++r) {
-      CreateGridRowBand(r, p, band + 1 + r);
-      CreateGridRowLabel(r, p);
-      for (int c = FirstColumn(p); c < EndColumn(p); ++c) CreateGridCell(r, c, p);
-    }
-    band += g.nEditRows + 2;
-  }
+  g_firstBandRow = row0;
+  MakeRowsInView(gridEdit.iTransVPos);
 }
 
 void RelayoutGrid(int pos) {
-  const GridEditState& g = gridEdit;
-  for (int p = 0; p < g.nEditPages; ++p) RelayoutGridBlock(p, 2 - pos + p * (g.nEditRows + 2));
+  GridEditState& g = gridEdit;
+  g.bTransMoved = true;
+  const std::vector<int> before = g.madeGridRows;
+  MakeRowsInView(pos);  // the new bands come in their place
+  for (const int G : g.madeGridRows)
+    if (std::binary_search(before.begin(), before.end(), G)) MoveGridRow(G, pos);
 }
 
 void RelayoutGridBlock(int p, int q) {
+  // q = first - 1 - pos + p x (rows + 2), so pos follows from it.
+  const int pos = g_firstBandRow - 1 - q + p * (gridEdit.nEditRows + 2);
+  for (const int G : gridEdit.madeGridRows)
+    if (RowAt(G)->p == p) MoveGridRow(G, pos);
+}
+
+std::string GridCellText(int r, int c) {
   const GridEditState& g = gridEdit;
-  const int h = g.cyTransLine;
-  MoveWindow(g.phEditPageHolder[Index(p)], 80, (q + 1) * h - 2, kMovedBandWidth, h + 2, TRUE);
-  for (int r = 0; r < g.nEditRows; ++r) {
-    MoveWindow(g.phEditRowHolder[Index(r * g.nEditPages + p)], 20, (q + 2 + r) * h, kMovedBandWidth,
-               h + 2, TRUE);
-  }
+  const std::size_t k = Index(r * g.nEditCellCols + c);
+  if (g.phEditCell[k] != HWND{}) return GetWindowText(g.phEditCell[k]);
+  if (const auto kept = g.keptCellTexts.find(k); kept != g.keptCellTexts.end())
+    return kept->second;
+  return std::string(g.lpszEditCells[k].view());
 }
 
 LRESULT GridWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -203,6 +320,8 @@ LRESULT GridWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       g.cxTransClient = LOWORD(static_cast<WPARAM>(lParam));
       g.cyTransClient = HIWORD(static_cast<WPARAM>(lParam));
+      // A taller window shows more rows; their bands are made now.
+      if (hwnd == g.hwndTrans && g.hwndTransOK != HWND{}) MakeRowsInView(g.iTransVPos);
       return 0;
     case WM_VSCROLL:
       ScrollGrid(hwnd, wParam);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/fixedtext.h"
@@ -26,18 +27,26 @@ struct GridEditState {
   std::vector<AcronymText> lpszEditColAcr;
   std::vector<TextCell> lpszEditCells;  // rows x cols, stride nEditCellCols
   // Handle tables: column labels (cols), cells (r x cols + c), column bands (pages), row
-  // labels and row bands (r x pages + p).
+  // labels and row bands (r x pages + p). Only the bands of the grid rows in view are made (a
+  // band's edits with it), so opening costs the same at any matrix size; the others are
+  // HWND{} until scrolling brings them into view, and are destroyed when it takes them out.
   std::vector<HWND> phEditColHdr;
   std::vector<HWND> phEditCell;
   std::vector<HWND> phEditPageHolder;
   std::vector<HWND> phEditRowHdr;
   std::vector<HWND> phEditRowHolder;
+  std::vector<int> madeGridRows;  // the grid rows whose band is made, ascending
+  // Texts typed into cells whose band has since been destroyed, by cell index, where they
+  // differ from the staged cell.
+  std::unordered_map<std::size_t, std::string> keptCellTexts;
+  bool bTransMoved = false;  // a scroll has moved the bands to their scrolled geometry
 
   // The grid window.
   HWND hwndTrans{};
   HWND hwndTransOK{};
   HWND hwndTransFocus{};
-  std::int16_t iTransVPos = 0;
+  // In rows; 32 bits, since the rows of a large matrix lie beyond a 16-bit position.
+  int iTransVPos = 0;
   int nTransVMax = 0;
   int cyTransLine = 0;
   int cyTransClient = 0;
@@ -59,9 +68,12 @@ void CreateGridWin();
 // The button bar and every page of the staged matrix.
 void CreateGridContents();
 void CreateGridBands(int row0);
-// Moves the bands for scroll position `pos`.
+// Makes the bands in view at scroll position `pos` (and destroys the others), then moves them.
 void RelayoutGrid(int pos);
 void RelayoutGridBlock(int p, int q);
+// The text of cell (r, c): its edit's while it is made, else what was typed before its band
+// left the view, else the staged cell.
+std::string GridCellText(int r, int c);
 
 // The grid's pixel line height: the character height and the row pad.
 int GridLineHeight();

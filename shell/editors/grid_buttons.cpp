@@ -22,7 +22,7 @@ bool RefuseTildeInCells() {
   const GridEditState& g = gridEdit;
   for (int r = 0; r < g.nEditRows; ++r) {
     for (int c = 0; c < g.nEditCols; ++c) {
-      const std::string text = GetWindowText(g.phEditCell[Index(r * g.nEditCellCols + c)]);
+      const std::string text = GridCellText(r, c);
       const std::string where =
           "a cell (row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ")";
       if (RefuseTilde(text, where)) return true;
@@ -40,7 +40,7 @@ void StoreCells() {
   for (int r = 0; r < g.nEditRows; ++r) {
     for (int c = 0; c < g.nEditCols; ++c) {
       const std::size_t k = Index(r * g.nEditCellCols + c);
-      g.lpszEditCells[k] = GetWindowText(g.phEditCell[k]);  // cut to the cell's room
+      g.lpszEditCells[k] = GridCellText(r, c);  // cut to the cell's room
     }
   }
   g.bCellsStored = true;

@@ -1,5 +1,7 @@
 #include "solvers/deterministic/qlp.h"
 
+#include "solvers/solution_check.h"
+
 #include <cassert>
 
 #include "matrix/debugflags.h"
@@ -37,6 +39,7 @@ void BackwardRecursion(int n, int m, int T, const DoubleMatrix& A, const DoubleM
     // minv leaves its input with permuted rows; theta itself stays intact.
     mmov(m, m, w.theta, w.thetacopy);
     minv(m, w.thetacopy, w.thetainv);
+    NoteThetaInverse(m, w.theta, w.thetainv);
     compkp(n, m, w.Knew, w.pnew, w.phi, w.philc, w.psi, w.thetainv, w.thetalc, w.step);
     if (debugFlags.bQlpDbgKp == 1) {
       prmat(debugPrint.hDebugFile, 1, n, 1, n, w.Knew, "kj");

@@ -1,6 +1,7 @@
 #include "solvers/deterministic/solve_and_store.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "model/store.h"
@@ -12,6 +13,7 @@
 void SolveAndStore(HWND hwnd, int method, int n, int m, int T, int fwd, SystemArrays& s,
                    IterationArrays& it, const std::function<void()>& solve, const double& criterion,
                    const StoredResultSet& out) {
+  ResetThetaFindings();
   solve();
   const auto finite = [&] {
     return IsFiniteOver(1, n, 0, T, it.xs) && IsFiniteOver(1, m, 0, T - 1, it.us) &&
@@ -29,6 +31,6 @@ void SolveAndStore(HWND hwnd, int method, int n, int m, int T, int fwd, SystemAr
   MarkResultsSolved(method);
 
   const bool allFinite = finite();
-  FinishSolve(hwnd, method, allFinite,
-              allFinite ? std::string_view() : NotFiniteCause(n, m, T, s, firstFinite));
+  const std::string cause = allFinite ? std::string() : NotFiniteCause(n, m, T, s, firstFinite);
+  FinishSolve(hwnd, method, allFinite, cause);
 }

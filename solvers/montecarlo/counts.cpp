@@ -58,8 +58,9 @@ std::string Formatted(const char* format, auto... values) {
 }
 
 // "%g" in the C locale whatever the process locale is.
+// An average over runs of which one overflowed is no number to show.
 std::string G(double value) {
-  return FormatDouble("%g", value);
+  return std::isfinite(value) ? FormatDouble("%g", value) : std::string("not finite");
 }
 
 }  // namespace

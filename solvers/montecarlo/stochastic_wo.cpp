@@ -117,13 +117,14 @@ constexpr std::string_view kCauseRuleDiverged =
     "the handcrafted rule's path diverged; check G, g and the system matrices.";
 
 // Why a run of the rule is not finite, judged from the inputs as read.
-std::string_view RunNotFiniteCause(const StochWoArrays& a) {
+std::string RunNotFiniteCause(const StochWoArrays& a) {
+  if (std::string cell = NonFiniteInputCell(); !cell.empty()) return cell;
   const bool system = IsFiniteOver(1, a.n, 1, a.n, a.A) && IsFiniteOver(1, a.n, 1, a.m, a.B) &&
                       IsFiniteOver(1, a.n, 0, a.T - 1, a.cs);
-  if (!system && model.iSystemForm == 403) return kCauseTarselSingular;
+  if (!system && model.iSystemForm == 403) return std::string(kCauseTarselSingular);
   const bool inputs = system && IsFiniteOver(1, a.m, 1, a.n, a.G) &&
                       IsFiniteOver(1, a.m, 1, 1, a.g) && IsFiniteOver(1, a.n, 1, 1, a.x0);
-  return inputs ? kCauseRuleDiverged : kCauseInputNotFinite;
+  return std::string(inputs ? kCauseRuleDiverged : kCauseOverflow);
 }
 
 bool RunFinite(const StochWoArrays& a) {
@@ -218,7 +219,7 @@ struct StochWoSlot {
 // of runs stored (less than nmc when the user cancelled); notFinite gets the cause of the first
 // run that was not finite.
 int ThreadedStochWoRuns(int nmc, StochWoArrays& a, RandomTermSums& sums, RandomWork& random,
-                        ProgressBar& progress, int threads, std::string_view& notFinite) {
+                        ProgressBar& progress, int threads, std::string& notFinite) {
   RunPool pool(threads);
   std::vector<StochWoArrays> spaces(static_cast<std::size_t>(threads), a);
   std::vector<StochWoSlot> slots;
@@ -336,7 +337,7 @@ int SolveStochWoUp(HWND hwnd) {
   // The per-run gating clears the means flag from the second run on; the means after the runs
   // follow the user's choice all the same.
   const std::int16_t ranVarsMeans = debugFlags.bDbgRanVarsMeans;
-  std::string_view notFinite;  // the cause, once a run was not finite
+  std::string notFinite;  // the cause, once a run was not finite
   int done = 0;
   {
     ProgressBar progress(hwnd, nmc);

@@ -11,6 +11,7 @@
 #include "solvers/deterministic/criterion_sum.h"
 #include "solvers/deterministic/riccati_steps.h"
 #include "solvers/deterministic/simulation_steps.h"
+#include "solvers/solution_check.h"
 #include "solvers/solve_state.h"
 #include "solvers/solver_results.h"
 
@@ -173,6 +174,7 @@ int olf(int n, int m, int T, int np, int tracking, const DoubleMatrix& A, const 
 
     mmov(m, m, q.theta, q.thetacopy);
     minv(m, q.thetacopy, q.thetainv);
+    NoteThetaInverse(m, q.theta, q.thetainv);
     if (debugFlags.bDbgKp == 1) Print(1, m, 1, m, q.thetainv, "thetainv in olf");
     compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
     if (debugFlags.bDbgKp == 1) {

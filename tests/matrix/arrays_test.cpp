@@ -20,8 +20,27 @@ TEST(Arrays, EmptyExtentsAreValid) {
   EXPECT_EQ(emptyRows.Cols(), 0);
 }
 
-TEST(Arrays, NegativeExtentEndsWithFailure) {
-  EXPECT_EXIT(mat2(1, 2, 0, -2), testing::ExitedWithCode(1), "Insufficient memory");
+TEST(Arrays, ImpossibleSizesThrowInsteadOfEndingTheProcess) {
+  EXPECT_THROW(mat2(1, 2, 0, -2), pelki::OutOfMemoryError);
+  EXPECT_THROW(imat2(0, -5, 1, 1), std::bad_alloc);
+  EXPECT_THROW(mat3(1, 1, 1, 1, 3, 1), pelki::OutOfMemoryError);
+  EXPECT_THROW(vec1(0, -2), pelki::OutOfMemoryError);
+}
+
+// A gate that refuses blocks above a size stands for a machine whose memory runs out.
+TEST(Arrays, RefusedBlocksThrowAndNameTheConstructor) {
+  pelki::SetAllocationGate([](std::size_t bytes) { return bytes <= 800; });
+  EXPECT_NO_THROW(mat2(1, 10, 1, 10));
+  try {
+    (void)mat2(1, 10, 1, 11);
+    ADD_FAILURE() << "no throw";
+  } catch (const pelki::OutOfMemoryError& e) {
+    EXPECT_STREQ(e.what(), "mat2");
+  }
+  EXPECT_THROW(mat3frommat2(1, 2, 1, 1, 0, 100), pelki::OutOfMemoryError);
+  EXPECT_THROW(vec1(0, 100), pelki::OutOfMemoryError);
+  pelki::SetAllocationGate(nullptr);
+  EXPECT_NO_THROW(vec1(0, 100));
 }
 
 TEST(Arrays, VectorFromZero) {

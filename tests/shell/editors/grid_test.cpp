@@ -315,4 +315,98 @@ TEST_F(GridEditorTest, ASecondMatrixCannotBeOpenedWhileTheFirstIsEdited) {
   EXPECT_EQ(headless::ShownBoxes().size(), 1U);
 }
 
+// A grid of rows x cols staged as EditMatrix stages one, cell (r, c) reading "r.c", opened.
+HWND OpenStagedGrid(int rows, int cols) {
+  GridEditState& g = gridEdit;
+  g.bStagingInUse = true;
+  g.bCellsStored = false;
+  g.nEditRows = g.nEditCellRows = rows;
+  g.nEditCols = g.nEditCellCols = cols;
+  g.nEditPages = (cols + 3) / 4;
+  g.szMatrixTitle = "R Matrix";
+  g.lpszEditRowAcr.assign(static_cast<std::size_t>(rows), AcronymText("r"));
+  g.lpszEditColAcr.assign(static_cast<std::size_t>(cols), AcronymText("c"));
+  g.lpszEditCells.assign(static_cast<std::size_t>(rows) * cols, TextCell());
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      g.lpszEditCells[static_cast<std::size_t>(r) * cols + c] =
+          std::to_string(r) + "." + std::to_string(c);
+  g.phEditColHdr.assign(static_cast<std::size_t>(cols), HWND{});
+  g.phEditCell.assign(static_cast<std::size_t>(rows) * cols, HWND{});
+  g.phEditPageHolder.assign(static_cast<std::size_t>(g.nEditPages), HWND{});
+  g.phEditRowHdr.assign(static_cast<std::size_t>(rows) * g.nEditPages, HWND{});
+  g.phEditRowHolder.assign(static_cast<std::size_t>(rows) * g.nEditPages, HWND{});
+  CreateGridWin();
+  CreateGridContents();
+  ShowWindow(g.hwndTrans, SW_SHOW);
+  return g.hwndTrans;
+}
+
+int ControlsUnder(HWND parent) {
+  int count = 0;
+  for (const HWND child : GetChildWindows(parent)) count += 1 + ControlsUnder(child);
+  return count;
+}
+
+int EditsUnder(HWND parent) {
+  int count = 0;
+  for (const HWND child : GetChildWindows(parent))
+    count += (GetClassName(child) == "edit" ? 1 : 0) + EditsUnder(child);
+  return count;
+}
+
+// Only the bands in view are made: a 2000 x 2000 matrix opens with as many controls as a
+// matrix that just fills the window.
+TEST_F(GridEditorTest, OpeningMakesTheControlsOfTheVisiblePageOnly) {
+  Start();
+  RECT client{};
+  const int h = LineHeight();
+  struct Size {
+    int rows, cols;
+  };
+  std::vector<int> counts;
+  for (const Size size : {Size{10, 10}, Size{40, 40}, Size{2000, 2000}}) {
+    SCOPED_TRACE(size.rows);
+    const HWND grid = OpenStagedGrid(size.rows, size.cols);
+    GetClientRect(grid, &client);
+    counts.push_back(ControlsUnder(grid));
+    // Never more than the bands of the rows in view (with one to spare at either end), each
+    // with a label and four cells, and the button bar's four controls.
+    EXPECT_LE(counts.back(), 4 + (client.bottom / h + 3) * 6);
+    DestroyWindow(grid);
+  }
+  EXPECT_LT(counts[0], counts[1]) << "10 x 10 is three pages of 12 rows, partly in view";
+  EXPECT_EQ(counts[1], counts[2]);
+  gridEdit = GridEditState{};
+}
+
+// Scrolling makes the bands that come into view and keeps what was typed in those that left it;
+// OK stores both. (Two pages of 2000 rows: the thumb reaches the end.)
+TEST_F(GridEditorTest, ScrollingAwayAndBackKeepsTypedTextsAndOkStoresEveryCell) {
+  Start();
+  const HWND grid = OpenStagedGrid(2000, 8);
+  const int edits = EditsUnder(grid);
+  EXPECT_TRUE(user::ReplaceText(GridCell(0, 1), "1.5"));
+  headless::Scroll(grid, SB_VERT, SB_THUMBPOSITION, 60000);
+  EXPECT_EQ(GetScrollPos(grid, SB_VERT), gridEdit.nTransVMax);
+  EXPECT_EQ(GridCell(0, 1), HWND{}) << "out of view, destroyed";
+  // The last page's last row is in view at the bottom.
+  ASSERT_NE(GridCell(1999, 7), HWND{});
+  EXPECT_EQ(GetWindowText(GridCell(1999, 7)), "1999.7");
+  EXPECT_TRUE(user::ReplaceText(GridCell(1999, 7), "-7"));
+  EXPECT_LE(EditsUnder(grid), edits + 8);
+  headless::Scroll(grid, SB_VERT, SB_THUMBPOSITION, 0);
+  ASSERT_NE(GridCell(0, 1), HWND{});
+  EXPECT_EQ(GetWindowText(GridCell(0, 1)), "1.5") << "the typed text came back with its band";
+  EXPECT_EQ(RectInParent(GridRowBand(0, 0)).top, 4 * LineHeight());
+  EXPECT_EQ(RectInParent(GridRowBand(0, 0)).left, 20);
+  ClickGridButton(1);
+  EXPECT_EQ(gridEdit.hwndTrans, HWND{});
+  EXPECT_TRUE(gridEdit.bCellsStored);
+  EXPECT_EQ(gridEdit.lpszEditCells[1], "1.5");
+  EXPECT_EQ(gridEdit.lpszEditCells[1999 * 8 + 7], "-7");
+  EXPECT_EQ(gridEdit.lpszEditCells[1999 * 8 + 6], "1999.6");
+  gridEdit = GridEditState{};
+}
+
 }  // namespace
