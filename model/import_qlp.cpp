@@ -188,7 +188,7 @@ int ImportQlpText(std::string_view bytes) {
   const QlpHeader& h = *header;
   if (h.n > kLargeStateCount && MessageBox(HWND{}, "Number of state variables > 2000.  Continue ?",
                                            "Warning", MB_YESNO) == IDNO)
-    std::exit(1);
+    return -1;  // the user's choice: the import ends with the store as it was
   if (!Usable(h)) return 0;
 
   const std::optional<std::vector<int>> pgc = ReadFlagVector(in, h.npgc);

@@ -12,7 +12,8 @@
 // Returns 1 when the model was read; 0 when the file cannot be opened or is not a readable
 // QLP file (a size, count or flag that is not an integer, a negative size, a model too large
 // for the store, a file that ends before its last matrix). On 0 the store is as it was.
-// A model of more than 2000 states first asks whether to go on; No ends the program.
+// A model of more than 2000 states first asks whether to go on; No ends the import with -1 and
+// the store as it was.
 int ImportQlp(HWND hwnd, std::string_view path, std::string_view debugPath);
 // The same from the bytes of a file.
 int ImportQlpText(std::string_view bytes);

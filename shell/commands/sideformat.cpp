@@ -34,7 +34,9 @@ void ImportSideFormat(HWND hwnd, ImportRoutine import) {
   if (!GetModelOpenFileName(hwnd, path, title)) return;
   if (DebugFilePrompt(hwnd) == 0) return;
   CloseEditingWindows();
-  if (import(hwnd, path, w.szDebugFile) == 0) {
+  const int read = import(hwnd, path, w.szDebugFile);
+  if (read < 0) return;  // declined at the import's own question: nothing more to say
+  if (read == 0) {
     ShowFileMessage(hwnd, "Could not read file %s!", title);
     return;
   }

@@ -339,13 +339,11 @@ TEST_F(QlpImportTest, ManyStatesAskFirst) {
   EXPECT_EQ(headless::ShownBoxes()[0].caption, "Warning");
   EXPECT_EQ(headless::ShownBoxes()[0].type, MB_YESNO);
   ExpectSameModel(before, model);
-  // No ends the program.
-  EXPECT_EXIT(
-      {
-        headless::ExpectBox(IDNO);
-        ImportQlpText(text);
-      },
-      ::testing::ExitedWithCode(1), "");
+  // No ends the import, not the program: the store as it was and nothing more asked.
+  headless::ExpectBox(IDNO);
+  EXPECT_EQ(ImportQlpText(text), -1);
+  EXPECT_EQ(headless::ShownBoxes().size(), 2U);
+  ExpectSameModel(before, model);
 }
 
 }  // namespace
