@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "matrix/numtext.h"
+#include "model/matrix_names.h"
 #include "model/modelfile.h"
 #include "model/store.h"
 #include "platform/headless.h"
@@ -212,58 +213,6 @@ std::string Parse(std::string_view text, Source& source) {
   return "the source has no description";
 }
 
-using Member = CellMatrix ModelStore::*;
-struct MatrixName {
-  std::string_view name;
-  Member member;
-};
-constexpr std::array<MatrixName, 44> kMatrices = {{
-    {"A", &ModelStore::lpszMatA},
-    {"B", &ModelStore::lpszMatB},
-    {"C", &ModelStore::lpszMatC},
-    {"D1", &ModelStore::lpszMatD1},
-    {"D2", &ModelStore::lpszMatD2},
-    {"D3", &ModelStore::lpszMatD3},
-    {"A0", &ModelStore::lpszMatA0},
-    {"A1", &ModelStore::lpszMatA1},
-    {"B1", &ModelStore::lpszMatB1},
-    {"C1", &ModelStore::lpszMatC1},
-    {"DHAT1", &ModelStore::lpszMatDHAT1},
-    {"DHAT2", &ModelStore::lpszMatDHAT2},
-    {"DHAT3", &ModelStore::lpszMatDHAT3},
-    {"Z", &ModelStore::lpszMatZ},
-    {"ZT", &ModelStore::lpszMatZT},
-    {"X0", &ModelStore::lpszMatX0},
-    {"W", &ModelStore::lpszMatW},
-    {"WN", &ModelStore::lpszMatWN},
-    {"WT", &ModelStore::lpszMatWT},
-    {"LAMBDA", &ModelStore::lpszMatLAMBDA},
-    {"LAMBDAT", &ModelStore::lpszMatLAMBDAT},
-    {"XDES", &ModelStore::lpszMatXDES},
-    {"XDEST", &ModelStore::lpszMatXDEST},
-    {"UDES", &ModelStore::lpszMatUDES},
-    {"UDEST", &ModelStore::lpszMatUDEST},
-    {"Q", &ModelStore::lpszMatQ},
-    {"XSIS", &ModelStore::lpszMatXSIS},
-    {"TH0", &ModelStore::lpszMatTH0},
-    {"TH0DIFF", &ModelStore::lpszMatTH0DIFF},
-    {"SITT0", &ModelStore::lpszMatSITT0},
-    {"ITHN", &ModelStore::lpszMatITHN},
-    {"D", &ModelStore::lpszMatD},
-    {"GAM", &ModelStore::lpszMatGAM},
-    {"H", &ModelStore::lpszMatH},
-    {"SIXX0", &ModelStore::lpszMatSIXX0},
-    {"SITX0", &ModelStore::lpszMatSITX0},
-    {"R", &ModelStore::lpszMatR},
-    {"ZETAS", &ModelStore::lpszMatZETAS},
-    {"ETAS", &ModelStore::lpszMatETAS},
-    {"TH0DEV", &ModelStore::lpszMatTH0DEV},
-    {"X0DEV", &ModelStore::lpszMatX0DEV},
-    {"G", &ModelStore::lpszMatG},
-    {"g", &ModelStore::lpszMatg},
-    {"N", &ModelStore::lpszMatN},
-}};
-
 template <std::size_t Limit>
 std::string Put(FixedText<Limit>& slot, std::string_view text, std::string_view what) {
   if (text.size() > Limit || text.find('~') != std::string_view::npos)
@@ -387,9 +336,9 @@ std::string FillLists(const Source& source) {
 }
 
 std::string FillMatrix(const MatrixBlock& block) {
-  const auto* named = std::find_if(kMatrices.begin(), kMatrices.end(),
-                                   [&](const MatrixName& m) { return m.name == block.name; });
-  if (named == kMatrices.end()) return At(block.line, "no matrix is called " + block.name);
+  const auto* named = std::find_if(kModelMatrixNames.begin(), kModelMatrixNames.end(),
+                                   [&](const ModelMatrixName& m) { return m.name == block.name; });
+  if (named == kModelMatrixNames.end()) return At(block.line, "no matrix is called " + block.name);
   CellMatrix& cells = model.*(named->member);
   if (!cells.Exists())
     return At(block.line, "the model's options call for no matrix " + block.name);
