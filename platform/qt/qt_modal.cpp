@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/propsheet.h"
+#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/window.h"
@@ -28,7 +29,7 @@ void RunModal(QWidget& window, QWidget* owner, const std::function<bool()>& done
   QPointer<QWidget> guard(&window);
   window.setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
   window.show();
-  window.activateWindow();
+  AskActivation(window);
   WaitUntil([&] { return !guard || done(); });
   if (guard) guard->hide();
 }
