@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "platform/dialog.h"
 #include "platform/messages.h"
@@ -233,8 +235,17 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
     const DWORD style = StyleOf(Hwnd());
     setReadOnly(style & ES_READONLY);
     setLineWrapMode((style & ES_AUTOHSCROLL) ? NoWrap : WidgetWidth);
+    // Scroll bars only where the style asks for them: an edit without them is a plain box
+    // (a grid cell, or a text whose window scrolls it).
     setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                    : Qt::ScrollBarAsNeeded);
+                                                    : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment((style & ES_RIGHT)    ? Qt::AlignRight
+                        : (style & ES_CENTER) ? Qt::AlignHCenter
+                                              : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
   }
   bool crlf_ = true;
   bool typing_ = false;

@@ -158,7 +158,8 @@ class Sheet final : public ModalFrame<QDialog> {
       tabs_->addTab(container, ToQString(GetSheetPageTitle(Hwnd(), int(containers_.size()))));
       containers_.push_back(container);
     }
-    QSize largest(0, 0);
+    // Every tab has room for the largest page, created or not, so the sheet keeps one size.
+    QSize largest = PageArea();
     for (std::size_t i = 0; i < containers_.size(); ++i) {
       const HWND page = GetSheetPage(Hwnd(), int(i));
       LayerWidget* w = page ? LayerWidgetOf(page) : nullptr;
@@ -177,6 +178,14 @@ class Sheet final : public ModalFrame<QDialog> {
   }
 
  private:
+  // The room the layer's sheet leaves for its pages: its client less the tab row, the margins
+  // and the button row, in the pages' scale.
+  QSize PageArea() const {
+    const RECT page = GetSheetPageRect(Hwnd());
+    return Scaled(QRect(0, 0, page.right - page.left, page.bottom - page.top), DialogScale())
+        .size();
+  }
+
   QTabWidget* tabs_ = nullptr;
   QWidget* parking_ = nullptr;
   std::vector<QWidget*> containers_;
