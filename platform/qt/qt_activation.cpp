@@ -1,5 +1,6 @@
 #include "platform/qt/qt_activation.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -67,7 +68,14 @@ void DesktopActivated(HWND hwnd, QWidget& window) {
     if (p.window == &window) p.window.clear();
     return;
   }
-  if (GetActiveWindow() == hwnd || !IsWindowEnabled(hwnd)) return;
+  if (!IsWindowEnabled(hwnd)) {
+    // A window blocked by a dialog or a box: the one that blocks it takes the keyboard, as
+    // the user cannot work in the window itself.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != &window && modal->isVisible()) AskActivation(*modal);
+    return;
+  }
+  if (GetActiveWindow() == hwnd) return;
   QPointer<QWidget>& following = Following();
   const QPointer<QWidget> outer = following;
   following = &window;

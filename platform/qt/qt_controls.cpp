@@ -125,6 +125,7 @@ class LineEdit final : public QLineEdit, public LayerWidget {
   void SyncStyle() {
     const DWORD style = StyleOf(Hwnd());
     setReadOnly(style & ES_READONLY);
+    setFrame((style & WS_BORDER) != 0);
     setAlignment((style & ES_RIGHT)    ? Qt::AlignRight
                  : (style & ES_CENTER) ? Qt::AlignHCenter
                                        : Qt::AlignLeft);
@@ -234,6 +235,7 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
   void SyncStyle() {
     const DWORD style = StyleOf(Hwnd());
     setReadOnly(style & ES_READONLY);
+    setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     setLineWrapMode((style & ES_AUTOHSCROLL) ? NoWrap : WidgetWidth);
     // Scroll bars only where the style asks for them: an edit without them is a plain box
     // (a grid cell, or a text whose window scrolls it).

@@ -193,6 +193,12 @@ class Frame final : public QWidget, public LayerWidget {
   }
 
  protected:
+  void paintEvent(QPaintEvent*) override {
+    if (Border() == 0) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   void resizeEvent(QResizeEvent*) override {
     Place();
     if (IsSyncing() || !isWindow()) return;
@@ -332,8 +338,12 @@ class Frame final : public QWidget, public LayerWidget {
   int BarHeight(const QScrollBar* bar) const {
     return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
   }
+  // A bordered child window (a caption strip, a button bar) has a one-pixel line round its
+  // client area, as the layer counts it.
+  int Border() const { return !isWindow() && (StyleOf(Hwnd()) & WS_BORDER) ? 1 : 0; }
   QSize ClientSize() const {
-    return QSize(width() - BarWidth(vbar_), height() - MenuHeight() - BarHeight(hbar_));
+    return QSize(width() - BarWidth(vbar_) - 2 * Border(),
+                 height() - MenuHeight() - BarHeight(hbar_) - 2 * Border());
   }
 
   void Place() {
@@ -343,17 +353,20 @@ class Frame final : public QWidget, public LayerWidget {
       menuBar_->setGeometry(0, 0, width(), top);
     }
     const QSize client = ClientSize();
-    client_->setGeometry(0, top, client.width(), client.height());
-    if (vbar_) vbar_->setGeometry(client.width(), top, BarWidth(vbar_), client.height());
-    if (hbar_) hbar_->setGeometry(0, top + client.height(), client.width(), BarHeight(hbar_));
+    const int b = Border();
+    client_->setGeometry(b, top + b, client.width(), client.height());
+    if (vbar_) vbar_->setGeometry(b + client.width(), top + b, BarWidth(vbar_), client.height());
+    if (hbar_) {
+      hbar_->setGeometry(b, top + b + client.height(), client.width(), BarHeight(hbar_));
+    }
   }
 
   void SyncGeometry() {
     RECT client{};
     GetClientRect(Hwnd(), &client);
     const QSize clientSize(client.right - client.left, client.bottom - client.top);
-    const QSize total(clientSize.width() + BarWidth(vbar_),
-                      clientSize.height() + MenuHeight() + BarHeight(hbar_));
+    const QSize total(clientSize.width() + BarWidth(vbar_) + 2 * Border(),
+                      clientSize.height() + MenuHeight() + BarHeight(hbar_) + 2 * Border());
     if (isWindow()) {
       // What the desktop set is shown already; a maximised window keeps the size it was
       // restored from, to go back to it.

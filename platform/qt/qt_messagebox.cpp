@@ -142,6 +142,10 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   const ButtonSet set = ButtonsFor(type);
   LayerMessageBox box(IconFor(type), FromView(caption), FromView(text), set.buttons, owner);
   box.setObjectName(QStringLiteral("LayerMessageBox"));
+  // A box has a title and, when it may be closed, a close box; nothing to minimise or size.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     (set.escape == QMessageBox::NoButton ? Qt::WindowFlags()
+                                                          : Qt::WindowCloseButtonHint));
   // A file name in the text must never be read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton((type & kDefaultMask) == MB_DEFBUTTON2 ? set.second : set.first);
