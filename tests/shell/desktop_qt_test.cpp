@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProcess>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +33,9 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -40,6 +49,8 @@
 #include "results/plot_state.h"
 #include "results/results_state.h"
 #include "shell/commands/ids.h"
+#include "shell/editors/acronyms.h"
+#include "shell/editors/description.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
@@ -191,6 +202,15 @@ QString Plain(QString text) {
   return text.remove(QLatin1Char('&'));
 }
 
+// A click where a user clicks a button: a radio button or check box takes it on its
+// indicator.
+void ClickButton(QAbstractButton* b) {
+  ASSERT_NE(b, nullptr);
+  const bool indicator = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+  QTest::mouseClick(b, Qt::LeftButton, {},
+                    indicator ? QPoint(6, b->height() / 2) : b->rect().center());
+}
+
 // A shown dialog without caption, found by a text it shows.
 QWidget* DialogShowing(const QString& text) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -208,13 +228,120 @@ QAbstractButton* ButtonOf(QWidget& window, const QString& text) {
   return nullptr;
 }
 
+// The controls shown directly inside `area` lie inside it, apart, and their texts fit (the
+// check the dialog templates pass, for windows the program builds itself).
+void ExpectControlsFit(QWidget& area, const std::string& where) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QLabel*>(w))) {
+      controls.push_back(w);
+    }
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    QWidget* c = controls[i];
+    const QRect r = c->geometry();
+    const QFontMetrics fm(c->font());
+    const int frame = c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c);
+    EXPECT_TRUE(area.rect().contains(r)) << where << ": a control is clipped by its window";
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+      const QString text = Plain(b->text());
+      EXPECT_GE(r.height(), b->sizeHint().height()) << where << ": \"" << text.toStdString()
+                                                    << "\" is lower than a button";
+      EXPECT_LE(fm.horizontalAdvance(text) + 2 * frame + 2 * fm.averageCharWidth(), r.width())
+          << where << ": \"" << text.toStdString() << "\" does not fit its button";
+    } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+      EXPECT_GE(r.height(), fm.height() + (e->hasFrame() ? 2 * frame : 0))
+          << where << ": an edit is cut off below";
+    } else if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
+      const QRect need = fm.boundingRect(QRect(0, 0, r.width(), 10000),
+                                         int(l->alignment()) | Qt::TextWordWrap, l->text());
+      EXPECT_LE(need.height(), r.height()) << where << ": \"" << l->text().toStdString()
+                                           << "\" does not fit its label";
+    }
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_FALSE(r.intersects(controls[j]->geometry())) << where << ": two controls overlap";
+    }
+  }
+}
+
+// A box shows its whole title, text and buttons.
+void ExpectBoxFits(QMessageBox& box) {
+  const std::string where = "the box \"" + box.windowTitle().toStdString() + "\"";
+  const QFontMetrics fm(box.font());
+  EXPECT_GE(box.width(), fm.horizontalAdvance(box.windowTitle()) + 100)
+      << where << " cuts its title";
+  for (QWidget* w : box.findChildren<QWidget*>()) {
+    if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+      continue;
+    const QRect r(w->mapTo(&box, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(box.rect().contains(r)) << where << " clips a control";
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+      EXPECT_GE(r.width(), l->minimumSizeHint().width()) << where << " cuts its text";
+      EXPECT_GE(r.height(), l->heightForWidth(r.width())) << where << " cuts its text";
+    }
+  }
+}
+
+// Every message box the program shows during a test is checked once it is up.
+class BoxWatcher final : public QObject {
+ public:
+  BoxWatcher() { App().installEventFilter(this); }
+  ~BoxWatcher() override { App().removeEventFilter(this); }
+  BoxWatcher(const BoxWatcher&) = delete;
+  BoxWatcher& operator=(const BoxWatcher&) = delete;
+  int seen = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        ++seen;
+        QPointer<QMessageBox> guard(box);
+        QTimer::singleShot(50, this, [guard] {
+          if (guard && guard->isVisible()) ExpectBoxFits(*guard);
+        });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Turns the mouse wheel over the middle of `window` on the X server, as a user does (a notch
+// towards the user is negative): the event reaches whatever control lies under the pointer.
+void Wheel(QWidget& window, int notches) {
+  const QPoint at = window.mapToGlobal(window.rect().center());
+  QStringList args = {QStringLiteral("mousemove"), QString::number(at.x()),
+                      QString::number(at.y())};
+  for (int i = 0; i < std::abs(notches); ++i)
+    args << QStringLiteral("click") << (notches < 0 ? QStringLiteral("5") : QStringLiteral("4"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << "xdotool is missing";
+  Spin(200);
+}
+
+// A key pressed in the client area of the window `hwnd` (its background has the focus).
+void Key(HWND hwnd, Qt::Key key) {
+  qtbackend::LayerWidget* w = qtbackend::LayerWidgetOf(hwnd);
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->ClientArea(), key);
+  Spin(50);
+}
+
 // Answers the dialogs and boxes of a command as they appear: each step waits for a window of
-// its title and then acts on it (from inside the command's modal wait).
-class Script {
+// its title and then acts on it (from inside the command's modal wait). While an action runs,
+// only a window shown after it started (one the action has opened) is answered: an earlier
+// one waits until the action has returned, as a user would.
+class Script final : public QObject {
  public:
   using Action = std::function<void(QWidget&)>;
-  Script() { Arm(); }
-  ~Script() { EXPECT_TRUE(steps_.empty()) << "the script still waits for " << Waiting(); }
+  Script() {
+    App().installEventFilter(this);
+    Arm();
+  }
+  ~Script() override {
+    App().removeEventFilter(this);
+    EXPECT_TRUE(steps_.empty()) << "the script still waits for " << Waiting();
+  }
   Script(const Script&) = delete;
   Script& operator=(const Script&) = delete;
 
@@ -227,7 +354,7 @@ class Script {
     return On(title, [button, title](QWidget& w) {
       QAbstractButton* b = ButtonOf(w, button);
       ASSERT_NE(b, nullptr) << title.toStdString() << " has no " << button.toStdString();
-      QTest::mouseClick(b, Qt::LeftButton);
+      ClickButton(b);
     });
   }
   // The key goes where the keyboard focus is: the window must have it.
@@ -238,6 +365,15 @@ class Script {
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus && focus->window() == &w ? focus : &w, key);
     });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      shown_[static_cast<QWidget*>(watched)] = ++clock_;
+    }
+    return QObject::eventFilter(watched, event);
   }
 
  private:
@@ -251,27 +387,32 @@ class Script {
   // A timer does not fire again while its own handler waits in a nested loop; each poll arms
   // the next one first.
   void Arm() {
-    QTimer::singleShot(50, &context_, [this] { Poll(); });
+    QTimer::singleShot(50, this, [this] { Poll(); });
   }
   void Poll() {
     Arm();
-    if (busy_ || steps_.empty()) return;
+    if (preparing_ || steps_.empty()) return;
     const QString& title = steps_.front().title;
     QWidget* w = title.startsWith(QStringLiteral("text:")) ? DialogShowing(title.mid(5))
                                                            : TopLevelTitled(title);
-    if (!w) return;
-    busy_ = true;
+    if (!w || (!running_.empty() && shown_[w] <= running_.back())) return;
+    preparing_ = true;
     Step step = std::move(steps_.front());
     steps_.pop_front();
     Spin(100);  // the window is mapped and has drawn before the user acts
-    // The action may open the next window and wait in it: the next step must be free to run.
-    busy_ = false;
+    preparing_ = false;
+    if (qEnvironmentVariableIsSet("PELKI_DESKTOP_TRACE"))
+      std::fprintf(stderr, "step: %s\n", qPrintable(step.title));
+    running_.push_back(clock_);
     step.action(*w);
+    running_.pop_back();
   }
 
-  QObject context_;
   std::deque<Step> steps_;
-  bool busy_ = false;
+  std::map<QWidget*, int> shown_;
+  std::vector<int> running_;  // the clock when each running action started
+  int clock_ = 0;
+  bool preparing_ = false;
 };
 
 // Ends the run with the windows that were up when a step never came: a script that waits
@@ -344,7 +485,14 @@ class DesktopTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::unique_ptr<Watchdog> watchdog_;
+  BoxWatcher boxes_;
 };
+
+// The top of the first menu bar's bottom line below the windows' frames.
+int MenuBarBottom(QWidget& window) {
+  auto* bar = window.findChild<QMenuBar*>();
+  return bar ? bar->mapToGlobal(QPoint(0, bar->height())).y() : 0;
+}
 
 TEST_F(DesktopTest, DisplayOpensAResultsWindowAfterTheFirstIsClosed) {
   SolveQlp();
@@ -361,6 +509,7 @@ TEST_F(DesktopTest, DisplayOpensAResultsWindowAfterTheFirstIsClosed) {
   QWidget* results = qtbackend::WidgetOf(resultsState.hwndResults);
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(results->isActiveWindow());
+  EXPECT_GE(results->frameGeometry().top(), MenuBarBottom(*Main())) << "covers the main menu";
   SaveScreenshot(*Main(), "main_window");
   SaveScreenshot(*results, "results_window");
 }
@@ -384,8 +533,11 @@ TEST_F(DesktopTest, PlotWindowAndAModalDialogOverIt) {
         .On("Continue Plotting",
             [](QWidget& box) {
               ExpectSettled("a single-run plot");
-              if (QWidget* plot = qtbackend::WidgetOf(plotState.hwndPlot))
+              if (QWidget* plot = qtbackend::WidgetOf(plotState.hwndPlot)) {
+                EXPECT_GE(plot->frameGeometry().top(), MenuBarBottom(*Main()))
+                    << "covers the main menu";
                 SaveScreenshot(*plot, "plot_window");
+              }
               SaveScreenshot(box, "message_box");
               // A modal dialog of the main window over the plot, while the box waits.
               Script inner;
@@ -475,6 +627,153 @@ TEST_F(DesktopTest, DebugPrintSheetThenAResultsWindow) {
   }
   ASSERT_TRUE(IsWindow(resultsState.hwndResults));
   ExpectSettled("the debug-print sheet and a results window");
+}
+
+// The OK and Cancel bar of an editing window: buttons of full height, and still the
+// controls on top after the rows have scrolled under it.
+void ExpectButtonBarOnTop(QWidget& window, HWND bar, const std::string& where) {
+  QWidget* holder = qtbackend::WidgetOf(bar);
+  ASSERT_NE(holder, nullptr);
+  ExpectControlsFit(*holder, where + " button bar");
+  for (QAbstractButton* b : holder->findChildren<QAbstractButton*>()) {
+    const QPoint centre = b->mapTo(&window, b->rect().center());
+    EXPECT_EQ(window.childAt(centre), b) << where << ": \"" << Plain(b->text()).toStdString()
+                                          << "\" is covered";
+  }
+}
+
+// Wheel and keys move the window's rows as its scroll bar does.
+void ExpectScrollsWithWheelAndKeys(QWidget& window, HWND hwnd, const std::string& where) {
+  int low = 0;
+  int high = 0;
+  GetScrollRange(hwnd, SB_VERT, &low, &high);
+  ASSERT_GT(high, low) << where;
+  const auto pos = [hwnd] { return GetScrollPos(hwnd, SB_VERT); };
+  const int start = pos();
+  Wheel(window, -1);
+  EXPECT_GT(pos(), start) << where << ": the wheel";
+  const int wheeled = pos();
+  Wheel(window, 1);
+  EXPECT_LT(pos(), wheeled) << where << ": the wheel back";
+  Key(hwnd, Qt::Key_Down);
+  EXPECT_GT(pos(), start) << where << ": Down";
+  const int down = pos();
+  Key(hwnd, Qt::Key_PageDown);
+  EXPECT_GT(pos(), down) << where << ": Page Down";
+  const int paged = pos();
+  Key(hwnd, Qt::Key_PageUp);
+  EXPECT_LT(pos(), paged) << where << ": Page Up";
+  Key(hwnd, Qt::Key_End);
+  EXPECT_EQ(pos(), high) << where << ": End";
+  Key(hwnd, Qt::Key_Home);
+  EXPECT_EQ(pos(), low) << where << ": Home";
+}
+
+TEST_F(DesktopTest, EditingAndResultsWindowsScrollWithWheelAndKeys) {
+  Choose(cmd::kAcronyms);
+  const HWND acr = acronymsWindow.hwndAcr;
+  QWidget* acronyms = qtbackend::WidgetOf(acr);
+  ASSERT_NE(acronyms, nullptr);
+  ASSERT_TRUE(SpinUntil([acronyms] { return acronyms->isActiveWindow(); }));
+  ExpectSettled("the acronyms window");
+  SaveScreenshot(*acronyms, "acronyms_window");
+  ExpectButtonBarOnTop(*acronyms, acronymsWindow.hwndAcrOk, "acronyms");
+  for (const AcrBlockHandles& block : acronymsWindow.blocks)
+    for (const HWND holder : block.phHolder)
+      if (QWidget* row = qtbackend::WidgetOf(holder)) ExpectControlsFit(*row, "an acronyms row");
+  ExpectScrollsWithWheelAndKeys(*acronyms, acr, "acronyms");
+  Key(acr, Qt::Key_PageDown);
+  ExpectSettled("the acronyms window scrolled");
+  ExpectButtonBarOnTop(*acronyms, acronymsWindow.hwndAcrOk, "acronyms scrolled");
+  SendMessage(acr, WM_CLOSE, 0, 0);
+
+  Choose(cmd::kDescription);
+  const HWND desc = descriptionWindow.hwndDesc;
+  QWidget* description = qtbackend::WidgetOf(desc);
+  ASSERT_NE(description, nullptr);
+  ASSERT_TRUE(SpinUntil([description] { return description->isActiveWindow(); }));
+  ExpectSettled("the description window");
+  SaveScreenshot(*description, "description_window");
+  ExpectButtonBarOnTop(*description, descriptionWindow.hwndDescOk, "description");
+  // The text lies below the button bar.
+  QWidget* text = qtbackend::WidgetOf(descriptionWindow.hwndDescTextHolder);
+  QWidget* bar = qtbackend::WidgetOf(descriptionWindow.hwndDescOk);
+  ASSERT_TRUE(text && bar);
+  EXPECT_GE(text->geometry().top(), bar->geometry().bottom());
+  Wheel(*description, -1);
+  EXPECT_GT(GetScrollPos(desc, SB_VERT), 0) << "description: the wheel";
+  SendMessage(desc, WM_CLOSE, 0, 0);
+
+  SolveQlp();
+  QWidget* results = qtbackend::WidgetOf(resultsState.hwndResults);
+  ASSERT_NE(results, nullptr);
+  ASSERT_TRUE(SpinUntil([results] { return results->isActiveWindow(); }));
+  ExpectScrollsWithWheelAndKeys(*results, resultsState.hwndResults, "results");
+  ExpectSettled("a scrolled results window");
+}
+
+TEST_F(DesktopTest, ReturnAndEscapeReachTheDialogOrBoxOnTop) {
+  {
+    Script script;
+    script.Key("Stochastic Terms", Qt::Key_Return);
+    Choose(cmd::kStochasticTerms);
+  }
+  const QString unwritable = QString::fromStdString((dir_ / "missing" / "x.dbg").string());
+  {
+    Script script;
+    script.Key("Pelki", Qt::Key_Return)
+        .On("Save As",
+            [unwritable](QWidget& w) {
+              auto* name = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+              ASSERT_NE(name, nullptr);
+              name->setText(unwritable);
+              QTest::keyClick(name, Qt::Key_Return);
+            })
+        .Key("Pelki", Qt::Key_Return);  // "Could not write file x.dbg"
+    Choose(cmd::kSolveQlpPrint);
+  }
+  // The grid over its data-entry dialog, the "Finished Editing" box over both: once the grid
+  // is closed, the keyboard goes to the box, then to the dialog.
+  {
+    Script script;
+    script
+        .On("System Equations",
+            [](QWidget& dialog) { ClickButton(ButtonOf(dialog, "A")); })
+        .On("Finished Editing",
+            [](QWidget&) {
+              QWidget* grid = TopLevelTitled("A Matrix");
+              ASSERT_NE(grid, nullptr);
+              ExpectSettled("the grid and its box");
+              SaveScreenshot(*grid, "grid_window");
+              QTest::mouseClick(ButtonOf(*grid, "Cancel"), Qt::LeftButton);
+            })
+        .Key("Finished Editing", Qt::Key_Return)
+        .Key("System Equations", Qt::Key_Escape);
+    Choose(cmd::kSystemEquations);
+  }
+  ExpectSettled("the data-entry dialog closed");
+}
+
+TEST_F(DesktopTest, MaximiseThenRestoreGivesTheFormerGeometry) {
+  QWidget* main = Main();
+  const QRect before = main->geometry();
+  RECT layerBefore{};
+  GetWindowRect(mainWindow.hwndMain, &layerBefore);
+  main->showMaximized();
+  if (!SpinUntil([main, before] { return main->geometry().size() != before.size(); }, 3000))
+    GTEST_SKIP() << "no window manager to maximise the window";
+  RECT maximised{};
+  GetWindowRect(mainWindow.hwndMain, &maximised);
+  EXPECT_GT(maximised.right - maximised.left, layerBefore.right - layerBefore.left);
+  main->showNormal();
+  ASSERT_TRUE(SpinUntil([main, before] { return main->geometry() == before; }))
+      << "restored to " << main->geometry().width() << " x " << main->geometry().height();
+  Spin(300);
+  RECT after{};
+  GetWindowRect(mainWindow.hwndMain, &after);
+  EXPECT_EQ(after.right - after.left, layerBefore.right - layerBefore.left);
+  EXPECT_EQ(after.bottom - after.top, layerBefore.bottom - layerBefore.top);
+  ExpectSettled("maximise and restore");
 }
 
 }  // namespace
