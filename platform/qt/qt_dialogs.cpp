@@ -127,6 +127,19 @@ class Sheet final : public ModalFrame<QDialog> {
     });
   }
 
+  // Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+Page Down / Up) go round the pages, wherever the
+  // keyboard focus is.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int step = 0;
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown)) step = 1;
+    if (ctrl && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp)) step = -1;
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)) step = -step;
+    if (step == 0 || tabs_->count() < 2) return ModalFrame::keyPressEvent(event);
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+  }
+
   // The sheet's own children: its OK and Cancel, kept out of sight, and each new page until
   // SyncPages puts it into its tab.
   QWidget* ClientArea() override { return parking_; }

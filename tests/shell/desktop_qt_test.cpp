@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWheelEvent>
 #include <QScreen>
 #include <QTest>
@@ -621,6 +622,23 @@ TEST_F(DesktopTest, DebugPrintSheetThenAResultsWindow) {
             })
         .On("Debug Print Options for OLF", [](QWidget& sheet) {
           ExpectSettled("the debug-print sheet");
+          auto* tabs = sheet.findChild<QTabWidget*>();
+          ASSERT_NE(tabs, nullptr);
+          ASSERT_EQ(tabs->count(), 5);
+          const QSize size = sheet.size();
+          // Ctrl+Tab goes through every page and round to the first; the sheet keeps its size.
+          for (int i = 1; i <= 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            Spin(150);
+            EXPECT_EQ(tabs->currentIndex(), i % 5) << "Ctrl+Tab";
+            EXPECT_EQ(sheet.size(), size) << "page " << i % 5;
+            if (i % 5 == 4) SaveScreenshot(sheet, "debug_print_averages");
+          }
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                          Qt::ControlModifier | Qt::ShiftModifier);
+          Spin(150);
+          EXPECT_EQ(tabs->currentIndex(), 4) << "Ctrl+Shift+Tab";
+          ExpectSettled("the debug-print sheet's pages");
           QTest::mouseClick(ButtonOf(sheet, "OK"), Qt::LeftButton);
         });
     Choose(cmd::kSolveOlfPrint);
