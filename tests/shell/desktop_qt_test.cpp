@@ -38,10 +38,12 @@
 #include <memory>
 #include <vector>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "platform/dialog.h"
 #include "platform/headless.h"
+#include "platform/messagebox.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_windows.h"
@@ -792,6 +794,42 @@ TEST_F(DesktopTest, MaximiseThenRestoreGivesTheFormerGeometry) {
   EXPECT_EQ(after.right - after.left, layerBefore.right - layerBefore.left);
   EXPECT_EQ(after.bottom - after.top, layerBefore.bottom - layerBefore.top);
   ExpectSettled("maximise and restore");
+}
+
+// The kinds of box the program shows, with its longest texts: each fits its title, text and
+// buttons (the box watcher checks every box), and Return or Escape answers it.
+TEST_F(DesktopTest, BoxesShowTheirWholeTitleAndText) {
+  struct Box {
+    const char* text;
+    const char* caption;
+    UINT type;
+    Qt::Key key;
+    int answer;
+  };
+  const Box boxes[] = {
+      {" ", "Finished Editing", MB_OK, Qt::Key_Return, IDOK},
+      {"Warning: Need stochastic terms specification \t\t   \r of 'uncertain parameters' or "
+       "'measurement error' in \t\t   \r order to use the Solve: OLF solver.  Use the \t\t   "
+       "\r Solve: Compare solver instead and select 'Certainty Equivalence'.",
+       "Warning!!", MB_OK, Qt::Key_Escape, IDOK},
+      {"Index too small.  \t\t\t\r It must be greater than zero.", "Warning!", MB_OK,
+       Qt::Key_Return, IDOK},
+      {"Data will be lost in the deletion. Proceed?", "Warning!",
+       MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, Qt::Key_Return, IDNO},
+      {"Save current changes in simple.plk?", "Pelki", MB_YESNOCANCEL | MB_ICONQUESTION,
+       Qt::Key_Escape, IDCANCEL},
+  };
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.caption);
+    Script script;
+    script.On(box.caption, [&box](QWidget& w) {
+      if (std::string_view(box.caption) == "Warning!!") SaveScreenshot(w, "message_box_long");
+      ASSERT_TRUE(SpinUntil([&w] { return w.isActiveWindow(); })) << "the box has no keyboard";
+      QTest::keyClick(QApplication::focusWidget(), box.key);
+    });
+    EXPECT_EQ(MessageBox(HWND{}, box.text, box.caption, box.type), box.answer);
+  }
+  EXPECT_EQ(boxes_.seen, 5);
 }
 
 }  // namespace
