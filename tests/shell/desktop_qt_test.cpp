@@ -774,21 +774,35 @@ TEST_F(DesktopTest, ReturnAndEscapeReachTheDialogOrBoxOnTop) {
   ExpectSettled("the data-entry dialog closed");
 }
 
+// A double click on the window's title bar, where the window manager maximises and
+// restores a window.
+bool DoubleClickTitle(QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const int titleY = (frame.top() + window.geometry().top()) / 2;
+  return QProcess::execute(QStringLiteral("xdotool"),
+                           {QStringLiteral("mousemove"), QString::number(frame.center().x()),
+                            QString::number(titleY), QStringLiteral("click"),
+                            QStringLiteral("--repeat"), QStringLiteral("2"),
+                            QStringLiteral("1")}) == 0;
+}
+
 TEST_F(DesktopTest, MaximiseThenRestoreGivesTheFormerGeometry) {
   QWidget* main = Main();
+  if (main->frameGeometry() == main->geometry()) GTEST_SKIP() << "no window manager";
   const QRect before = main->geometry();
   RECT layerBefore{};
   GetWindowRect(mainWindow.hwndMain, &layerBefore);
-  main->showMaximized();
-  if (!SpinUntil([main, before] { return main->geometry().size() != before.size(); }, 3000))
-    GTEST_SKIP() << "no window manager to maximise the window";
+  ASSERT_TRUE(DoubleClickTitle(*main)) << "xdotool is missing";
+  ASSERT_TRUE(SpinUntil([main, before] { return main->geometry().size() != before.size(); }))
+      << "the window manager did not maximise the window";
+  Spin(500);
   RECT maximised{};
   GetWindowRect(mainWindow.hwndMain, &maximised);
   EXPECT_GT(maximised.right - maximised.left, layerBefore.right - layerBefore.left);
-  main->showNormal();
-  ASSERT_TRUE(SpinUntil([main, before] { return main->geometry() == before; }))
+  ASSERT_TRUE(DoubleClickTitle(*main));
+  EXPECT_TRUE(SpinUntil([main, before] { return main->geometry() == before; }))
       << "restored to " << main->geometry().width() << " x " << main->geometry().height();
-  Spin(300);
+  Spin(500);
   RECT after{};
   GetWindowRect(mainWindow.hwndMain, &after);
   EXPECT_EQ(after.right - after.left, layerBefore.right - layerBefore.left);
