@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProcess>
 #include <QPointer>
 #include <QPushButton>
@@ -237,7 +239,7 @@ void ExpectControlsFit(QWidget& area, const std::string& where) {
   std::vector<QWidget*> controls;
   for (QWidget* w : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                           qobject_cast<QLabel*>(w))) {
+                           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLabel*>(w))) {
       controls.push_back(w);
     }
   }
@@ -253,6 +255,9 @@ void ExpectControlsFit(QWidget& area, const std::string& where) {
                                                     << "\" is lower than a button";
       EXPECT_LE(fm.horizontalAdvance(text) + 2 * frame + 2 * fm.averageCharWidth(), r.width())
           << where << ": \"" << text.toStdString() << "\" does not fit its button";
+    } else if (auto* cell = qobject_cast<QPlainTextEdit*>(c)) {
+      EXPECT_EQ(cell->verticalScrollBar()->isVisible(), false) << where << ": a cell scrolls";
+      EXPECT_GE(cell->viewport()->height(), fm.height()) << where << ": a cell is cut off below";
     } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
       EXPECT_GE(r.height(), fm.height() + (e->hasFrame() ? 2 * frame : 0))
           << where << ": an edit is cut off below";
@@ -765,6 +770,10 @@ TEST_F(DesktopTest, ReturnAndEscapeReachTheDialogOrBoxOnTop) {
               ASSERT_NE(grid, nullptr);
               ExpectSettled("the grid and its box");
               SaveScreenshot(*grid, "grid_window");
+              // Its button bar and every band of labels and cells.
+              const HWND hwnd = qtbackend::HwndOfWidget(grid);
+              for (const HWND band : GetChildWindows(hwnd))
+                if (QWidget* w = qtbackend::WidgetOf(band)) ExpectControlsFit(*w, "a grid band");
               QTest::mouseClick(ButtonOf(*grid, "Cancel"), Qt::LeftButton);
             })
         .Key("Finished Editing", Qt::Key_Return)
@@ -808,6 +817,38 @@ TEST_F(DesktopTest, MaximiseThenRestoreGivesTheFormerGeometry) {
   EXPECT_EQ(after.right - after.left, layerBefore.right - layerBefore.left);
   EXPECT_EQ(after.bottom - after.top, layerBefore.bottom - layerBefore.top);
   ExpectSettled("maximise and restore");
+}
+
+TEST_F(DesktopTest, ScenarioPlotWindow) {
+  Choose(cmd::kAskScenario);  // every solution is stored as a scenario
+  for (const char* acronym : {"base", "tight"}) {
+    Script script;
+    script.On("Scenario Acryonm and Description", [acronym](QWidget& dialog) {
+      const HWND hDlg = qtbackend::HwndOfWidget(&dialog);
+      auto* edit = qobject_cast<QLineEdit*>(qtbackend::WidgetOf(GetDlgItem(hDlg, 3200)));
+      ASSERT_NE(edit, nullptr);
+      QTest::keyClicks(edit, acronym);
+      ClickButton(ButtonOf(dialog, "OK"));
+    });
+    SolveQlp();
+  }
+  {
+    Script script;
+    script.Click("text:Scenario Plots", "OK")
+        .On("Continue Plotting",
+            [](QWidget& box) {
+              ExpectSettled("a scenario plot");
+              if (QWidget* plot = qtbackend::WidgetOf(plotState.hwndPlotSce)) {
+                EXPECT_GE(plot->frameGeometry().top(), MenuBarBottom(*Main()))
+                    << "covers the main menu";
+                SaveScreenshot(*plot, "scenario_plot_window");
+              }
+              ClickButton(ButtonOf(box, "OK"));
+            })
+        .Click("text:Scenario Plots", "Exit");
+    Choose(cmd::kPlotScenarios);
+  }
+  ExpectSettled("the scenario plot loop's end");
 }
 
 // The kinds of box the program shows, with its longest texts: each fits its title, text and
