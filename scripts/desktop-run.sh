@@ -36,6 +36,9 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+# A sanitized build reports what the desktop's own libraries keep to the end; not the program's.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 export PELKI_DESKTOP="$mode"
 
 if [ "$mode" = wm ]; then

@@ -87,11 +87,13 @@ QApplication& App() {
   return *g_app;
 }
 
-// Runs Qt and the layer's queue for `ms` milliseconds.
-void Spin(int ms) {
+// Runs Qt and the layer's queue for `ms` milliseconds (less when the program is ending).
+// Returns whether the whole time ran.
+bool Spin(int ms) {
   bool done = false;
-  QTimer::singleShot(ms, [&done] { done = true; });
-  qtbackend::WaitUntil([&done] { return done; });
+  QObject context;  // the timer goes with it when the wait ends early
+  QTimer::singleShot(ms, &context, [&done] { done = true; });
+  return qtbackend::WaitUntil([&done] { return done; });
 }
 
 // Waits up to `ms` for `condition`.
@@ -137,8 +139,9 @@ void ExpectIdle(const std::string& after) {
   Spin(1000);
   EventCounter counter;
   App().installEventFilter(&counter);
-  Spin(2000);
+  const bool ran = Spin(2000);
   App().removeEventFilter(&counter);
+  ASSERT_TRUE(ran) << after << ": the program is ending";
   // An idle program has none; a window that hands the activation back and forth, or repaints
   // itself for ever, has thousands.
   EXPECT_LT(counter.activations, 20) << after << " on " << Desktop();
