@@ -8,6 +8,7 @@ struct Metrics {
   int cxMaxChar = 16;  // width of the widest character
   int cxScreen = 1280;
   int cyScreen = 1024;
+  int cyButton = 0;  // height a push button needs for a line of text; 0: no more than the line
   friend bool operator==(const Metrics&, const Metrics&) = default;
 };
 

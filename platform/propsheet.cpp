@@ -207,6 +207,13 @@ std::string GetSheetPageTitle(HWND hSheet, int index) {
   return (page.dwFlags & PSP_USETITLE) ? page.pszTitle : s->templates[index]->caption;
 }
 
+RECT GetSheetPageRect(HWND hSheet) {
+  RECT client{};
+  if (!Sheet(hSheet) || !GetClientRect(hSheet, &client)) return {};
+  return {kMargin, kMargin + kTabHeight, std::max<LONG>(kMargin, client.right - kMargin),
+          std::max<LONG>(kMargin + kTabHeight, client.bottom - 2 * kMargin - kButtonHeight)};
+}
+
 BOOL IsSheetEnded(HWND hSheet) {
   const SheetState* s = Sheet(hSheet);
   return s && s->ended ? TRUE : FALSE;

@@ -72,3 +72,5 @@ int GetSheetPageCount(HWND hSheet);
 std::string GetSheetPageTitle(HWND hSheet, int index);
 // TRUE once OK or Cancel has ended the sheet (its modal wait should return).
 BOOL IsSheetEnded(HWND hSheet);
+// Where a sheet's pages stand in its client area: room for its largest page.
+RECT GetSheetPageRect(HWND hSheet);

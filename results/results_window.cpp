@@ -21,6 +21,11 @@ constexpr int kResultsY = 52;
 constexpr int kResultsWidth = 500;
 constexpr int kResultsHeight = 350;
 constexpr int kCaptionGap = 5;  // between the column captions and the row captions
+// Line 0 of the row captions ("Time", "States") belongs this far below two caption lines of
+// the body, where the body's first value line is one line further down; the row-caption
+// painter draws line 0 this far into its strip.
+constexpr int kBodyLineZero = 10;
+constexpr int kCaptionTextTop = 2;
 constexpr int kPageKeepChars = 16;
 constexpr int kPageKeepLines = 2;
 
@@ -94,6 +99,22 @@ void OnScroll(HWND hwnd, ResultsView& view, int bar, WPARAM wParam) {
   InvalidateRect(horizontal ? view.hwndHorzAcr : view.hwndVertAcr, nullptr, TRUE);
 }
 
+// Moves the row-caption strip down so that each caption stands on its body line, whatever
+// border the strip's frame takes.
+void AlignRowCaptions(const ResultsView& view) {
+  POINT body{0, 0};
+  POINT strip{0, 0};
+  if (!ClientToScreen(view.hwndResults, &body) || !ClientToScreen(view.hwndVertAcr, &strip)) return;
+  const int wanted = kBodyLineZero + 2 * view.cyLine - kCaptionTextTop;
+  const int shift = wanted - (strip.y - body.y);
+  if (shift == 0) return;
+  RECT r{};
+  GetWindowRect(view.hwndVertAcr, &r);
+  POINT at{r.left, r.top};
+  ScreenToClient(view.hwndResults, &at);
+  MoveWindow(view.hwndVertAcr, at.x, at.y + shift, r.right - r.left, r.bottom - r.top, FALSE);
+}
+
 WNDCLASS ResultsClassOf(HINSTANCE hInstance, std::string_view name, WNDPROC proc) {
   WNDCLASS wc;
   wc.style = CS_HREDRAW | CS_VREDRAW;
@@ -163,6 +184,7 @@ int CreateResultsAcrWins() {
   view->hwndVertAcr =
       CreateWindowEx(0, kResultsVertAcrClass, "", kCaptionStyle, 0, 2 * view->cyLine + kCaptionGap,
                      view->cxVertAcr, view->cyVertAcr, parent, ChildId(0), HINSTANCE{}, nullptr);
+  AlignRowCaptions(*view);
   resultsState.hwndResultsHorzAcr = view->hwndHorzAcr;
   resultsState.hwndResultsVertAcr = view->hwndVertAcr;
   return view->hwndHorzAcr && view->hwndVertAcr ? 1 : 0;

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Pelki needs, when any is missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-      qt6-base-dev locales xvfb)
+      qt6-base-dev locales xvfb openbox x11-utils xdotool)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,7 @@
 #include "shell/settings.h"
 
+#include <algorithm>
+
 #include "matrix/debugflags.h"
 #include "matrix/machineeps.h"
 #include "model/store.h"
@@ -19,6 +21,7 @@ void MeasureTextMetrics() {
   settings.cyChar = CurrentMetrics().cyChar;
   settings.cyRowPad = 8;
   settings.cyRowSpacing = settings.cyChar + settings.cyRowPad - 2;
+  settings.cyButtonRow = std::max(settings.cyChar + 2, CurrentMetrics().cyButton);
 }
 
 void SetNewModelDefaults() {

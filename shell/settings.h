@@ -11,6 +11,9 @@ struct Settings {
   std::int32_t cyChar = 0;
   std::int32_t cyRowPad = 8;
   std::int32_t cyRowSpacing = 0;
+  // Height of the OK and Cancel bar of the acronyms and description windows: a line, or what
+  // the screen's buttons need when that is more.
+  std::int32_t cyButtonRow = 0;
 
   // Option codes and flags of a new model (File New).
   std::int16_t iDefStochasticTerms = 1720;

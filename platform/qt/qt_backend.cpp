@@ -8,6 +8,7 @@
 #include <clocale>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_filedialog.h"
@@ -79,7 +80,7 @@ QtBackend& TheBackend() {
 
 // The user moved the keyboard focus: the layer learns it (and notifies edits and lists).
 void OnFocusChanged(QWidget* /*old*/, QWidget* now) {
-  if (IsSyncing() || !now) return;
+  if (IsSyncing() || !now || !DesktopFocusCounts(*now->window())) return;
   const HWND hwnd = HwndOfWidget(now);
   if (!hwnd || GetFocus() == hwnd) return;
   const ActionScope scope;
@@ -111,6 +112,7 @@ void UninstallQtBackend() {
   QObject::disconnect(g_focusConnection);
   QObject::disconnect(g_sessionConnection);
   ForgetAllWidgets();
+  ForgetActivation();
   UninstallClipboardMirror();
   UninstallFileDialogs();
   UninstallCanvasFactory();

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "platform/dialog.h"
 #include "platform/messages.h"
@@ -123,6 +125,7 @@ class LineEdit final : public QLineEdit, public LayerWidget {
   void SyncStyle() {
     const DWORD style = StyleOf(Hwnd());
     setReadOnly(style & ES_READONLY);
+    setFrame((style & WS_BORDER) != 0);
     setAlignment((style & ES_RIGHT)    ? Qt::AlignRight
                  : (style & ES_CENTER) ? Qt::AlignHCenter
                                        : Qt::AlignLeft);
@@ -232,9 +235,19 @@ class MultiLineEdit final : public QPlainTextEdit, public LayerWidget {
   void SyncStyle() {
     const DWORD style = StyleOf(Hwnd());
     setReadOnly(style & ES_READONLY);
+    setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     setLineWrapMode((style & ES_AUTOHSCROLL) ? NoWrap : WidgetWidth);
+    // Scroll bars only where the style asks for them: an edit without them is a plain box
+    // (a grid cell, or a text whose window scrolls it).
     setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                    : Qt::ScrollBarAsNeeded);
+                                                    : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment((style & ES_RIGHT)    ? Qt::AlignRight
+                        : (style & ES_CENTER) ? Qt::AlignHCenter
+                                              : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
   }
   bool crlf_ = true;
   bool typing_ = false;

@@ -127,6 +127,19 @@ class Sheet final : public ModalFrame<QDialog> {
     });
   }
 
+  // Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+Page Down / Up) go round the pages, wherever the
+  // keyboard focus is.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int step = 0;
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown)) step = 1;
+    if (ctrl && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp)) step = -1;
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)) step = -step;
+    if (step == 0 || tabs_->count() < 2) return ModalFrame::keyPressEvent(event);
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+  }
+
   // The sheet's own children: its OK and Cancel, kept out of sight, and each new page until
   // SyncPages puts it into its tab.
   QWidget* ClientArea() override { return parking_; }
@@ -158,7 +171,8 @@ class Sheet final : public ModalFrame<QDialog> {
       tabs_->addTab(container, ToQString(GetSheetPageTitle(Hwnd(), int(containers_.size()))));
       containers_.push_back(container);
     }
-    QSize largest(0, 0);
+    // Every tab has room for the largest page, created or not, so the sheet keeps one size.
+    QSize largest = PageArea();
     for (std::size_t i = 0; i < containers_.size(); ++i) {
       const HWND page = GetSheetPage(Hwnd(), int(i));
       LayerWidget* w = page ? LayerWidgetOf(page) : nullptr;
@@ -177,6 +191,14 @@ class Sheet final : public ModalFrame<QDialog> {
   }
 
  private:
+  // The room the layer's sheet leaves for its pages: its client less the tab row, the margins
+  // and the button row, in the pages' scale.
+  QSize PageArea() const {
+    const RECT page = GetSheetPageRect(Hwnd());
+    return Scaled(QRect(0, 0, page.right - page.left, page.bottom - page.top), DialogScale())
+        .size();
+  }
+
   QTabWidget* tabs_ = nullptr;
   QWidget* parking_ = nullptr;
   std::vector<QWidget*> containers_;

@@ -1,15 +1,20 @@
 // Windows of the program's own classes: top-level frames with their menu bar and scroll
 // bars, and child windows (row holders, panes). Their client area shows what the window's
 // paints drew (qt_paint.h).
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+#include <cstdlib>
 #include <optional>
 
+#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_paint.h"
 #include "platform/qt/qt_scroll.h"
@@ -20,6 +25,39 @@
 
 namespace qtbackend {
 namespace {
+
+// The height of a window manager's title bar, which the window's own size does not count.
+constexpr int kTitleAllowance = 32;
+
+// A key that scrolls: a line or a page, or (toEnd) as far as the steps of `code` go.
+struct ScrollKey {
+  int bar;
+  WORD code;
+  bool toEnd = false;
+};
+
+std::optional<ScrollKey> ScrollKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return ScrollKey{SB_VERT, SB_LINEUP};
+    case Qt::Key_Down:
+      return ScrollKey{SB_VERT, SB_LINEDOWN};
+    case Qt::Key_Left:
+      return ScrollKey{SB_HORZ, SB_LINELEFT};
+    case Qt::Key_Right:
+      return ScrollKey{SB_HORZ, SB_LINERIGHT};
+    case Qt::Key_PageUp:
+      return ScrollKey{SB_VERT, SB_PAGEUP};
+    case Qt::Key_PageDown:
+      return ScrollKey{SB_VERT, SB_PAGEDOWN};
+    case Qt::Key_Home:
+      return ScrollKey{SB_VERT, SB_PAGEUP, true};
+    case Qt::Key_End:
+      return ScrollKey{SB_VERT, SB_PAGEDOWN, true};
+    default:
+      return std::nullopt;
+  }
+}
 
 std::optional<WPARAM> VirtualKey(int key) {
   switch (key) {
@@ -114,7 +152,12 @@ class Frame final : public QWidget, public LayerWidget {
         break;
       case WindowChange::Visibility:
         if (isWindow()) {
-          setVisible((GetWindowLongPtr(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0);
+          const bool shown = (GetWindowLongPtr(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+          if (shown && !everShown_) {
+            everShown_ = true;
+            PlaceClearOfMenuBars();
+          }
+          setVisible(shown);
         } else {
           LayerWidget::Sync(change);
         }
@@ -130,7 +173,7 @@ class Frame final : public QWidget, public LayerWidget {
         // The layer sends WM_PAINT from its loop; the widget updates when that paint ends.
         break;
       case WindowChange::Activation:
-        if (isWindow()) activateWindow();
+        if (isWindow()) LayerActivated(*this);
         break;
       case WindowChange::Focus:
         if (!client_->hasFocus()) client_->setFocus(Qt::OtherFocusReason);
@@ -150,6 +193,12 @@ class Frame final : public QWidget, public LayerWidget {
   }
 
  protected:
+  void paintEvent(QPaintEvent*) override {
+    if (Border() == 0) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   void resizeEvent(QResizeEvent*) override {
     Place();
     if (IsSyncing() || !isWindow()) return;
@@ -162,16 +211,14 @@ class Frame final : public QWidget, public LayerWidget {
     const int dx = shown.width() - (client.right - client.left);
     const int dy = shown.height() - (client.bottom - client.top);
     if (dx == 0 && dy == 0) return;
-    const ActionScope scope;
-    user::MoveTo(Hwnd(), {window.left, window.top, window.right + dx, window.bottom + dy});
+    FollowDesktop({window.left, window.top, window.right + dx, window.bottom + dy});
   }
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
-    // The user brought the window to the front: the layer's active window follows.
+    // The desktop brought the window to the front: the layer's active window follows.
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() &&
-        !IsSyncing() && GetActiveWindow() != Hwnd()) {
-      const ActionScope scope;
-      SetActiveWindow(Hwnd());
+        !IsSyncing()) {
+      DesktopActivated(Hwnd(), *this);
     }
   }
   void moveEvent(QMoveEvent*) override {
@@ -180,17 +227,102 @@ class Frame final : public QWidget, public LayerWidget {
     GetWindowRect(Hwnd(), &window);
     const QPoint at = pos();
     if (at.x() == window.left && at.y() == window.top) return;
-    const ActionScope scope;
-    user::MoveTo(Hwnd(), {at.x(), at.y(), at.x() + (window.right - window.left),
-                          at.y() + (window.bottom - window.top)});
+    FollowDesktop({at.x(), at.y(), at.x() + (window.right - window.left),
+                   at.y() + (window.bottom - window.top)});
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     const ActionScope scope;
     user::Close(Hwnd());
   }
+  // Keys that the focused control left alone scroll the window, as its scroll bars do.
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::optional<ScrollKey> key = ScrollKeyOf(event->key());
+    if (!key || !HasRange(key->bar)) return QWidget::keyPressEvent(event);
+    const ActionScope scope;
+    if (key->toEnd) {
+      ScrollToEnd(key->bar, key->code);
+    } else {
+      user::Scroll(Hwnd(), key->bar, key->code);
+    }
+  }
+  // Three lines a notch; Shift or a sideways wheel scrolls horizontally.
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint delta = event->angleDelta();
+    const bool sideways =
+        std::abs(delta.x()) > std::abs(delta.y()) || (event->modifiers() & Qt::ShiftModifier);
+    const int bar = sideways ? SB_HORZ : SB_VERT;
+    if (!HasRange(bar)) return event->ignore();
+    wheelRest_ += delta.x() + delta.y();
+    const int lines = 3 * (wheelRest_ / QWheelEvent::DefaultDeltasPerStep);
+    wheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
+    const ActionScope scope;
+    const HWND h = Hwnd();
+    for (int i = 0; i < std::abs(lines) && IsWindow(h); ++i) {
+      user::Scroll(h, bar, lines > 0 ? SB_LINEUP : SB_LINEDOWN);
+    }
+    event->accept();
+  }
 
  private:
+  // The desktop moved or resized the window (the user, or the window manager maximising or
+  // restoring it): the layer follows, and the geometry it then reports is not sent back.
+  void FollowDesktop(const RECT& windowRect) {
+    const ActionScope scope;
+    const bool outer = followingDesktop_;
+    followingDesktop_ = true;
+    user::MoveTo(Hwnd(), windowRect);
+    followingDesktop_ = outer;
+  }
+
+  // A window shown for the first time leaves the menu bars of the windows already shown in
+  // view: it opens below them, and the layer learns where it stands once it is on the screen.
+  void PlaceClearOfMenuBars() {
+    const QRect mine(pos(), size() + QSize(0, kTitleAllowance));
+    int below = mine.top();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* other = dynamic_cast<Frame*>(w);
+      if (!other || other == this || !other->isVisible() || !other->menuBar_ ||
+          !other->menuBar_->isVisible()) {
+        continue;
+      }
+      const QRect bar(other->menuBar_->mapToGlobal(QPoint(0, 0)), other->menuBar_->size());
+      if (bar.intersects(mine)) below = std::max(below, bar.bottom() + 1);
+    }
+    if (below == mine.top()) return;
+    move(mine.left(), below);
+    QTimer::singleShot(0, this, [this] {
+      RECT window{};
+      GetWindowRect(Hwnd(), &window);
+      const QPoint at = pos();
+      if (at.x() == window.left && at.y() == window.top) return;
+      FollowDesktop({at.x(), at.y(), at.x() + (window.right - window.left),
+                     at.y() + (window.bottom - window.top)});
+    });
+  }
+
+  bool HasRange(int bar) const {
+    if (!(bar == SB_VERT ? vbar_ : hbar_)) return false;
+    int low = 0;
+    int high = 0;
+    GetScrollRange(Hwnd(), bar, &low, &high);
+    return high > low;
+  }
+
+  // Home and End: page steps until the window's own scrolling stops moving (the windows
+  // know line and page steps and thumb drops, whose meaning differs between windows).
+  void ScrollToEnd(int bar, WORD code) {
+    const HWND h = Hwnd();
+    int low = 0;
+    int high = 0;
+    GetScrollRange(h, bar, &low, &high);
+    for (int step = 0; step <= high - low && IsWindow(h); ++step) {
+      const int before = GetScrollPos(h, bar);
+      user::Scroll(h, bar, code);
+      if (!IsWindow(h) || GetScrollPos(h, bar) == before) break;
+    }
+  }
+
   QScrollBar* AddBar(Qt::Orientation orientation, int bar, ScrollBridge*& bridge) {
     auto* scrollBar = new QScrollBar(orientation, this);
     bridge = new ScrollBridge(*scrollBar, Hwnd(), bar);
@@ -206,8 +338,12 @@ class Frame final : public QWidget, public LayerWidget {
   int BarHeight(const QScrollBar* bar) const {
     return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
   }
+  // A bordered child window (a caption strip, a button bar) has a one-pixel line round its
+  // client area, as the layer counts it.
+  int Border() const { return !isWindow() && (StyleOf(Hwnd()) & WS_BORDER) ? 1 : 0; }
   QSize ClientSize() const {
-    return QSize(width() - BarWidth(vbar_), height() - MenuHeight() - BarHeight(hbar_));
+    return QSize(width() - BarWidth(vbar_) - 2 * Border(),
+                 height() - MenuHeight() - BarHeight(hbar_) - 2 * Border());
   }
 
   void Place() {
@@ -217,18 +353,27 @@ class Frame final : public QWidget, public LayerWidget {
       menuBar_->setGeometry(0, 0, width(), top);
     }
     const QSize client = ClientSize();
-    client_->setGeometry(0, top, client.width(), client.height());
-    if (vbar_) vbar_->setGeometry(client.width(), top, BarWidth(vbar_), client.height());
-    if (hbar_) hbar_->setGeometry(0, top + client.height(), client.width(), BarHeight(hbar_));
+    const int b = Border();
+    client_->setGeometry(b, top + b, client.width(), client.height());
+    if (vbar_) vbar_->setGeometry(b + client.width(), top + b, BarWidth(vbar_), client.height());
+    if (hbar_) {
+      hbar_->setGeometry(b, top + b + client.height(), client.width(), BarHeight(hbar_));
+    }
   }
 
   void SyncGeometry() {
     RECT client{};
     GetClientRect(Hwnd(), &client);
     const QSize clientSize(client.right - client.left, client.bottom - client.top);
-    const QSize total(clientSize.width() + BarWidth(vbar_),
-                      clientSize.height() + MenuHeight() + BarHeight(hbar_));
+    const QSize total(clientSize.width() + BarWidth(vbar_) + 2 * Border(),
+                      clientSize.height() + MenuHeight() + BarHeight(hbar_) + 2 * Border());
     if (isWindow()) {
+      // What the desktop set is shown already; a maximised window keeps the size it was
+      // restored from, to go back to it.
+      if (followingDesktop_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        Place();
+        return;
+      }
       RECT window{};
       GetWindowRect(Hwnd(), &window);
       move(window.left, window.top);
@@ -267,6 +412,9 @@ class Frame final : public QWidget, public LayerWidget {
   QScrollBar* hbar_ = nullptr;
   ScrollBridge* vbridge_ = nullptr;
   ScrollBridge* hbridge_ = nullptr;
+  bool followingDesktop_ = false;
+  bool everShown_ = false;
+  int wheelRest_ = 0;
 };
 
 }  // namespace

@@ -3,10 +3,19 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
 
 #include "platform/messagebox.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/window.h"
 
 namespace qtbackend {
 namespace {
@@ -20,8 +29,17 @@ class LayerMessageBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
   bool bNoEscape = false;
+  // The window an unowned box is centred over and kept above.
+  QPointer<QWidget> over;
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (over && over->isVisible()) {
+      const QRect area = over->frameGeometry();
+      move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (bNoEscape && event->key() == Qt::Key_Escape) {
       event->accept();
@@ -89,6 +107,31 @@ int ResultOf(QMessageBox::StandardButton button) {
   }
 }
 
+// The shown window of the layer's active window, or Qt's own active window.
+QWidget* ActiveTopLevel() {
+  if (QWidget* w = WidgetOf(GetActiveWindow()); w && w->window()->isVisible()) return w->window();
+  return QApplication::activeWindow();
+}
+
+// A box without owner blocks nothing, but it opens on top of the window the user works in:
+// it is that window's transient, not its child, so closing the window leaves the box alone.
+void StandOver(LayerMessageBox& box, QWidget* window) {
+  if (!window) return;
+  box.over = window;
+  box.winId();
+  if (QWindow* handle = box.windowHandle()) handle->setTransientParent(window->windowHandle());
+}
+
+// The box is made wide enough for its whole title beside the frame's buttons (a box sizes
+// itself to its text and buttons only).
+void KeepTitleInView(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) * 5 / 4 + 130;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -99,6 +142,10 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   const ButtonSet set = ButtonsFor(type);
   LayerMessageBox box(IconFor(type), FromView(caption), FromView(text), set.buttons, owner);
   box.setObjectName(QStringLiteral("LayerMessageBox"));
+  // A box has a title and, when it may be closed, a close box; nothing to minimise or size.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     (set.escape == QMessageBox::NoButton ? Qt::WindowFlags()
+                                                          : Qt::WindowCloseButtonHint));
   // A file name in the text must never be read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton((type & kDefaultMask) == MB_DEFBUTTON2 ? set.second : set.first);
@@ -107,6 +154,9 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
   } else {
     box.setEscapeButton(set.escape);
   }
+
+  if (!owner) StandOver(box, ActiveTopLevel());
+  KeepTitleInView(box);
 
   bool finished = false;
   QObject::connect(&box, &QMessageBox::finished, [&finished] { finished = true; });

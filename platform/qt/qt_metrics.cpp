@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/qt/qt_canvas.h"
@@ -14,6 +15,7 @@ Metrics MeasureMetrics() {
   m.cyChar = fm.height() + fm.leading();
   m.cxChar = std::max(1, fm.averageCharWidth());
   m.cxMaxChar = std::max(m.cxChar, fm.maxWidth());
+  m.cyButton = QPushButton(QStringLiteral("Cancel")).sizeHint().height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     m.cxScreen = screen->size().width();
     m.cyScreen = screen->size().height();

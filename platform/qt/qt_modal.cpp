@@ -1,5 +1,6 @@
 #include "platform/qt/qt_modal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/propsheet.h"
+#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/window.h"
@@ -28,9 +30,19 @@ void RunModal(QWidget& window, QWidget* owner, const std::function<bool()>& done
   QPointer<QWidget> guard(&window);
   window.setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
   window.show();
-  window.activateWindow();
+  AskActivation(window);
   WaitUntil([&] { return !guard || done(); });
   if (guard) guard->hide();
+  // The keyboard goes back to the dialog still waiting below, or else to the layer's active
+  // window, not to whatever window the desktop picks.
+  QWidget* next = QApplication::activeModalWidget();
+  if (!next) {
+    QWidget* active = WidgetOf(GetActiveWindow());
+    next = active ? active->window() : nullptr;
+  }
+  if (next && next != guard.data() && next->isVisible() && !next->isActiveWindow()) {
+    AskActivation(*next);
+  }
 }
 
 void RunDialogLoop(HWND hDlg) {

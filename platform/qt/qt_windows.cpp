@@ -146,6 +146,9 @@ LayerWidget* EnsureWidget(HWND hwnd) {
   if (LayerWidget* existing = LayerWidgetOf(hwnd)) return existing;
   LayerWidget* created = Create(hwnd);
   if (!created) return nullptr;
+  // A window that clips its siblings is drawn under them: rows that scroll pass beneath a
+  // button bar that stays.
+  if (IsChild(hwnd) && (StyleOf(hwnd) & WS_CLIPSIBLINGS)) created->AsWidget()->lower();
   Registry()[hwnd] = {created->AsWidget(), created};
   SyncGuard guard;
   created->SyncAll();
@@ -205,6 +208,10 @@ SyncGuard::~SyncGuard() {
 
 Scale ScaleOf(HWND hwnd) {
   if (!GetDialogOf(hwnd) && !ClassIs(hwnd, DIALOG_CLASS)) return {};
+  return DialogScale();
+}
+
+Scale DialogScale() {
   const ::DialogBaseUnits layer = GetDialogBaseUnits();
   const BaseUnits font = FontBaseUnits();
   return {double(font.cx) / layer.cx, double(font.cy) / layer.cy};

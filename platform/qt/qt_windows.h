@@ -92,6 +92,8 @@ struct Scale {
   double y = 1.0;
 };
 Scale ScaleOf(HWND hwnd);
+// The scale of every window inside a dialog.
+Scale DialogScale();
 QRect Scaled(const QRect& r, Scale s);
 // A child's rectangle in its parent's client coordinates, scaled for what is shown.
 QRect ChildRect(HWND hwnd);

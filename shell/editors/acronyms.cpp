@@ -40,7 +40,7 @@ HWND Child(std::string_view cls, std::string_view text, DWORD style, int x, int 
 
 void CreateAcrOKRow(int row) {
   AcronymsWindowState& w = acronymsWindow;
-  const int height = settings.cyChar + 2;
+  const int height = settings.cyButtonRow;
   w.hwndAcrOk = Child("AcrOKWinHolder", "", WS_BORDER | WS_CLIPCHILDREN, 0, row * w.cyAcrRow, 500,
                       height, w.hwndAcr);
   Child(BUTTON_CLASS, "OK", BS_DEFPUSHBUTTON, 0, 0, 60, height, w.hwndAcrOk, kAcrOk);

@@ -31,7 +31,7 @@ HWND Child(std::string_view cls, std::string_view text, DWORD style, int x, int 
 
 void CreateDescOKRow(int row) {
   DescriptionWindowState& w = descriptionWindow;
-  const int height = settings.cyChar + 2;
+  const int height = settings.cyButtonRow;
   w.hwndDescOk = Child("DescOKWinHolder", "", WS_BORDER | WS_CLIPCHILDREN, 0, row * w.cyDescRow,
                        500, height, w.hwndDesc);
   Child(BUTTON_CLASS, "OK", BS_DEFPUSHBUTTON, 0, 0, 60, height, w.hwndDescOk, kDescOk);
@@ -128,7 +128,9 @@ void BuildDescWin() {
 
 void LayoutDescWin(int pos) {
   const DescriptionWindowState& w = descriptionWindow;
-  MoveWindow(w.hwndDescTextHolder, 20, (1 - pos) * w.cyDescRow, 500, TextHeight(), TRUE);
+  // Under the button bar, however tall the screen's buttons make it.
+  const int below = settings.cyButtonRow - (settings.cyChar + 2);
+  MoveWindow(w.hwndDescTextHolder, 20, (1 - pos) * w.cyDescRow + below, 500, TextHeight(), TRUE);
 }
 
 void DescWinCommand(HWND /*hwnd*/, UINT /*message*/, int id, LPARAM /*lParam*/) {

@@ -3,6 +3,7 @@
 // controls overlap, a control lies either wholly inside a group box's frame (clear of its
 // caption) or wholly outside it, every control lies inside the client area, and every text
 // fits its control (a static text may wrap within its height).
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
@@ -10,8 +11,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -262,7 +265,61 @@ void CheckPage(const DialogTemplate& tpl) {
   EXPECT_TRUE(seen);
 }
 
+// The command a key sent to the focused control gave the dialog's procedure, or -1.
+int g_commandId = -1;
+
+INT_PTR RecordingProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return FALSE;
+  g_commandId = LOWORD(wParam);
+  EndDialog(hDlg, 1);
+  return TRUE;
+}
+
+// The command Return gives, as the layer maps it: a focused push button, else the default
+// button, else IDOK.
+int ReturnCommand(HWND hDlg) {
+  const HWND focus = GetFocus();
+  const auto type = static_cast<DWORD>(GetWindowLongPtr(focus, GWL_STYLE)) & BS_TYPEMASK;
+  if (GetParent(focus) == hDlg && GetClassName(focus) == "button" &&
+      (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+    return GetDlgCtrlID(focus);
+  }
+  const auto def = static_cast<std::uintptr_t>(SendMessage(hDlg, DM_GETDEFID, 0, 0));
+  return HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
+}
+
+// Presses `key` where the keyboard focus is, as a user does, once the dialog is up.
+int CommandOfKey(const DialogTemplate& tpl, Qt::Key key) {
+  g_commandId = -1;
+  int expected = -2;
+  qttest::WhenIdle([&] {
+    qttest::Settle();
+    auto* dialog = qttest::TopLevel<QDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const HWND hDlg = HwndOfWidget(dialog);
+    expected = key == Qt::Key_Escape ? IDCANCEL : ReturnCommand(hDlg);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the keyboard";
+    EXPECT_EQ(focus->window(), dialog) << "the keyboard is outside the dialog";
+    QTest::keyClick(focus, key);
+    if (IsWindow(hDlg) && !IsDialogEnded(hDlg)) EndDialog(hDlg, 0);
+  });
+  DialogBox(HINSTANCE{}, tpl.name, HWND{}, RecordingProc);
+  EXPECT_EQ(g_commandId, expected);
+  return g_commandId;
+}
+
 using QtTemplatesTest = QtBackendTest;
+
+TEST_F(QtTemplatesTest, ReturnPressesTheDefaultButtonAndEscapeCancelsInEveryDialog) {
+  for (const DialogTemplate* tpl : AllDialogTemplates()) {
+    if (IsPage(*tpl)) continue;
+    SCOPED_TRACE(Label(*tpl));
+    CommandOfKey(*tpl, Qt::Key_Return);
+    EXPECT_EQ(CommandOfKey(*tpl, Qt::Key_Escape), IDCANCEL);
+  }
+}
 
 TEST_F(QtTemplatesTest, EveryTemplateShowsLegibleControlsApartInsideItsDialog) {
   const std::vector<const DialogTemplate*> all = AllDialogTemplates();

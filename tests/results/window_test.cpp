@@ -74,7 +74,8 @@ TEST_F(WindowTest, OpensAPopupWithTwoCaptionStripsAndTheBody) {
   GetWindowRect(children[0], &h);
   GetWindowRect(children[1], &v);
   EXPECT_EQ(h.bottom - h.top, 2 * 16 + 5);
-  EXPECT_EQ(v.top - h.top, 2 * 16 + 5);
+  // Two pixels below the column captions, so that each row caption stands on its body line.
+  EXPECT_EQ(v.top - h.top, 2 * 16 + 7);
   EXPECT_EQ(v.right - v.left, 80);
 
   EXPECT_THAT(Screen(hwnd), Contains(At(Num(0.5), 90, 58)));
@@ -94,9 +95,17 @@ TEST_F(WindowTest, TwelvePeriodsRowCaptionsLeaveBlankLinesAfterTheFifthAndTenth)
   for (int t = 0; t <= 11; ++t)
     expected.push_back(At("  p" + std::to_string(t) + " ", 2, 18 + 16 * (t + t / 5)));
   EXPECT_EQ(Screen(View(hwnd).hwndVertAcr), expected);
-  // The body rows stand on those lines: caption strip at 37, body row t at 58 + 16 (t + t/5).
-  for (int t = 0; t <= 11; ++t)
+  // The body rows stand on those lines: the strip's client area starts at 40 (its frame at
+  // 39, a one-pixel border), body row t at 58 + 16 (t + t/5).
+  POINT body{0, 0};
+  POINT strip{0, 0};
+  ClientToScreen(hwnd, &body);
+  ClientToScreen(View(hwnd).hwndVertAcr, &strip);
+  EXPECT_EQ(strip.y - body.y, 40);
+  for (int t = 0; t <= 11; ++t) {
     EXPECT_THAT(Screen(hwnd), Contains(At(Num(t + 0.5), 90, 58 + 16 * (t + t / 5)))) << t;
+    EXPECT_EQ(strip.y - body.y + 18 + 16 * (t + t / 5), 58 + 16 * (t + t / 5)) << t;
+  }
 }
 
 TEST_F(WindowTest, PeriodsAsColumnsCaptionsOfTwoMethodsWithEverything) {
@@ -117,12 +126,12 @@ TEST_F(WindowTest, PeriodsAsColumnsCaptionsOfTwoMethodsWithEverything) {
                 At("    CE", 2, 130), At("    OLF", 2, 146), At("    des", 2, 162),
                 At("Parameters", 2, 258), At("  th1 ", 2, 274), At("    CE est", 2, 290),
                 At("    CE true", 2, 306), At("    OLF est", 2, 338), At("    OLF true", 2, 354)}));
-  // Each body line stands on its caption line (the strip starts 37 pixels down); the whole
-  // body, as the client shows only its top.
+  // Each body line stands on its caption line (the strip's client area starts 40 pixels
+  // down); the whole body, as the client shows only its top.
   const std::vector<std::string> body = PaintBody();
-  EXPECT_THAT(body, Contains(At(Num(0), 90, 37 + 34 + 3)));   // CE state
-  EXPECT_THAT(body, Contains(At(Num(0), 90, 37 + 306 + 3)));  // CE true parameter
-  EXPECT_THAT(body, Contains(At(Num(0), 90, 37 + 354 + 3)));  // OLF true parameter
+  EXPECT_THAT(body, Contains(At(Num(0), 90, 40 + 34)));   // CE state
+  EXPECT_THAT(body, Contains(At(Num(0), 90, 40 + 306)));  // CE true parameter
+  EXPECT_THAT(body, Contains(At(Num(0), 90, 40 + 354)));  // OLF true parameter
 }
 
 TEST_F(WindowTest, ScrollingClampsAndPagesNeverGoBackwards) {
