@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
+#include "matrix/kernels.h"
 #include "matrix/matrix.h"
 #include "solvers/debug_matrix_print.h"
 #include "solvers/deterministic/riccati_steps.h"
@@ -41,6 +43,8 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
   QlpWork& q = work.qlp;
   const bool printKp = debugFlags.bDbgKp == 1;
   const bool printGg = debugFlags.bDbgGg == 1;
+  // The plain forms stay the reference the fast steps are held to.
+  const bool fast = !ReferenceKernels();
 
   mzero(n, n, q.K);
   for (int i = 1; i <= n; ++i) q.K[i][i] = ws[i][T];
@@ -62,6 +66,9 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
                 q.psi, q.theta, ws, work);
       comphilcolf(n, m, T, unc.np, j, A, B, cs, q.K, lamlin, *unc.IA, *unc.IB, *unc.IC, *unc.Stt,
                   q.philc, q.p, q.thetalc, wlin, work);
+    } else if (fast && !StepEntriesWanted()) {
+      StepTerms(n, m, j, A, B, F, q.K, lams, ws, q.phi, q.psi, q.theta, q.step);
+      comphilc(n, m, T, j, A, B, cs, q.K, lamlin, q.philc, q.p, q.thetalc, wlin, q.step);
     } else {
       comphi(n, m, T, j, A, B, F, q.K, lams, q.phi, q.psi, q.theta, ws);
       comphilc(n, m, T, j, A, B, cs, q.K, lamlin, q.philc, q.p, q.thetalc, wlin, q.step);
@@ -72,14 +79,22 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
       if (kind.olf && !kind.allPeriods) Print(1, m, 1, m, q.theta, In("theta", kind.routine));
       Print(1, m, 1, m, q.thetainv, In("thetainv", kind.routine));
     }
-    compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
-    mmov(n, n, q.Knew, q.K);
-    mmov(n, 1, q.pnew, q.p);
+    const bool rule = kind.allPeriods || j == k;
+    if (fast) {
+      StepUpdate(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
+      std::swap(q.K, q.Knew);
+      std::swap(q.p, q.pnew);
+    } else {
+      compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
+      mmov(n, n, q.Knew, q.K);
+      mmov(n, 1, q.pnew, q.p);
+    }
     if (printKp) {
       Print(1, n, 1, n, q.K, In("kj", kind.routine));
       Print(1, n, 1, 1, q.p, In("pj", kind.routine));
     }
-    if (kind.allPeriods || j == k) compg(n, m, q.thetainv, q.psi, q.thetalc, G, g, q.step);
+    if (rule && fast) StepRule(n, m, q.thetainv, q.thetalc, G, g, q.step);
+    if (rule && !fast) compg(n, m, q.thetainv, q.psi, q.thetalc, G, g, q.step);
     if (kind.allPeriods) {
       if (printGg) {
         Print(1, m, 1, n, G, "g");
