@@ -64,19 +64,24 @@ inline void Tile(const ProductArgs& g, int i0, int j) {
   }
 }
 
-// The columns left over after the last whole vector, one element at a time.
-template <ProductFinish F>
-inline void TailColumns(const ProductArgs& g, int i0, int rows, int j0) {
-  for (int i = i0; i < i0 + rows; ++i) {
-    const double* a = g.a + i * g.aRow;
-    for (int j = j0; j < g.cols; ++j) {
-      double sum = 0.0;
-      for (int k = 0; k < g.depth; ++k) sum += a[k * g.aSum] * g.b[k * g.ldb + j];
-      const double* d = g.d == nullptr ? nullptr : g.d + i * g.ldd + j;
-      g.c[i * g.ldc + j] = Finish<F>(sum, d);
-    }
+// The last column of R rows, one element per row, the rows' sums interleaved.
+template <ProductFinish F, int R>
+inline void TailColumn(const ProductArgs& g, int i0, int j) {
+  double sum[R];
+  for (int r = 0; r < R; ++r) sum[r] = 0.0;
+  const double* a = g.a + i0 * g.aRow;
+  for (int k = 0; k < g.depth; ++k) {
+    const double bkj = g.b[k * g.ldb + j];
+    for (int r = 0; r < R; ++r) sum[r] += a[r * g.aRow + k * g.aSum] * bkj;
+  }
+  for (int r = 0; r < R; ++r) {
+    const double* d = g.d == nullptr ? nullptr : g.d + (i0 + r) * g.ldd + j;
+    g.c[(i0 + r) * g.ldc + j] = Finish<F>(sum[r], d);
   }
 }
+
+using Vec2 = double __attribute__((vector_size(2 * sizeof(double))));
+using Vec4 = double __attribute__((vector_size(4 * sizeof(double))));
 
 template <class Vec, ProductFinish F, int R>
 inline void RowBlock(const ProductArgs& g, int i0) {
@@ -84,13 +89,21 @@ inline void RowBlock(const ProductArgs& g, int i0) {
   int j = 0;
   for (; j + 2 * kLanes <= g.cols; j += 2 * kLanes) Tile<Vec, F, R, 2>(g, i0, j);
   for (; j + kLanes <= g.cols; j += kLanes) Tile<Vec, F, R, 1>(g, i0, j);
-  if (j < g.cols) TailColumns<F>(g, i0, R, j);
+  // What is left of the columns goes through narrower vectors, then one column by itself.
+  if constexpr (kLanes > 4) {
+    if (j + 4 <= g.cols) Tile<Vec4, F, R, 1>(g, i0, j), j += 4;
+  }
+  if constexpr (kLanes > 2) {
+    if (j + 2 <= g.cols) Tile<Vec2, F, R, 1>(g, i0, j), j += 2;
+  }
+  if (j < g.cols) TailColumn<F, R>(g, i0, j);
 }
 
-// Four rows at a time share the loads of B; the rows left over go one by one.
+// Six rows at a time share the loads of B (then four); the rows left over go one by one.
 template <class Vec, ProductFinish F>
 void BlockedProduct(const ProductArgs& g) {
   int i = 0;
+  for (; i + 6 <= g.rows; i += 6) RowBlock<Vec, F, 6>(g, i);
   for (; i + 4 <= g.rows; i += 4) RowBlock<Vec, F, 4>(g, i);
   for (; i < g.rows; ++i) RowBlock<Vec, F, 1>(g, i);
 }

@@ -12,6 +12,7 @@
 #include "solvers/deterministic/criterion_sum.h"
 #include "solvers/deterministic/riccati_steps.h"
 #include "solvers/deterministic/simulation_steps.h"
+#include "solvers/deterministic/small_step.h"
 #include "solvers/solver_results.h"
 
 namespace {
@@ -66,6 +67,12 @@ void FastBackwardRecursion(int n, int m, int T, const DoubleMatrix& A, const Dou
                            const DoubleMatrix& lamlin, const DoubleMatrix& lams,
                            const DoubleMatrix& wlin, const DoubleMatrix& ws, QlpWork& w) {
   const bool printGg = debugFlags.bQlpDbgGg == 1;
+  if (!printGg && SmallStepFits(n, m)) {
+    for (int k = T - 1; k >= 0; --k) {
+      SmallBackwardStep(n, m, k, A, B, cs, F, lamlin, lams, wlin, ws, w, &w.gs, &w.glcs);
+    }
+    return;
+  }
   for (int k = T - 1; k >= 0; --k) {
     StepTerms(n, m, k, A, B, F, w.K, lams, ws, w.phi, w.psi, w.theta, w.step);
     comphilc(n, m, T, k, A, B, cs, w.K, lamlin, w.philc, w.p, w.thetalc, wlin, w.step);
@@ -103,9 +110,14 @@ void ForwardSimulation(int n, int m, int T, const DoubleMatrix& A, const DoubleM
                        DoubleMatrix& us, QlpWork& w) {
   mmov(n, 1, x0, w.x);
   mcoltomat(n, 0, w.x, xs);
+  const bool fast = !ReferenceKernels() && !SimulationEntriesWanted();
   for (int k = 0; k < T; ++k) {
-    compu(n, m, T, k, w.gs, w.glcs, w.x, w.u, w.step);
-    compx(n, m, T, k, A, B, cs, w.x, w.u, w.xk1, w.step);
+    if (fast) {
+      SimulationStep(n, m, k, A, B, cs, w.gs, w.glcs, w.x, w.u, w.xk1);
+    } else {
+      compu(n, m, T, k, w.gs, w.glcs, w.x, w.u, w.step);
+      compx(n, m, T, k, A, B, cs, w.x, w.u, w.xk1, w.step);
+    }
     mmov(n, 1, w.xk1, w.x);
     mcoltomat(n, k + 1, w.x, xs);
     mcoltomat(m, k, w.u, us);

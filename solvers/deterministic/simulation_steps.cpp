@@ -93,3 +93,27 @@ void compx(int n, int m, int T, int k, const DoubleMatrix& A, const DoubleMatrix
   StepWork work(n, m);
   compx(n, m, T, k, A, B, cs, x, u, xk1, work);
 }
+
+bool SimulationEntriesWanted() {
+  return debugFlags.bQlpDbgXuInterm == 1 || debugFlags.bDbgXuInterm == 1;
+}
+
+void SimulationStep(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+                    const DoubleMatrix& cs, const DoubleArray3& gs, const DoubleMatrix& glcs,
+                    const DoubleMatrix& x, DoubleMatrix& u, DoubleMatrix& xk1) {
+  for (int i = 1; i <= m; ++i) {
+    const DoubleMatrix& gi = gs[i];
+    double sum = 0.0;
+    for (int j = 1; j <= n; ++j) sum += gi[j][k] * x[j][1];
+    u[i][1] = sum + glcs[i][k];
+  }
+  for (int i = 1; i <= n; ++i) {
+    const auto a = A[i];
+    const auto b = B[i];
+    double ax = 0.0;
+    for (int j = 1; j <= n; ++j) ax += a[j] * x[j][1];
+    double bu = 0.0;
+    for (int j = 1; j <= m; ++j) bu += b[j] * u[j][1];
+    xk1[i][1] = ax + (bu + cs[i][k]);
+  }
+}

@@ -166,11 +166,17 @@ void comphiolf(int n, int m, int T, int np, int k, const DoubleMatrix& A, const 
   if (plainForm) {
     ExpectedProduct(n, n, n, n, napar, napar, A, K, A, sitt0, work.eaka, ex);
   } else {
-    work.maps.Prepare(n, m, napar, nbpar, ncpar);
+    if (!work.maps.Held()) work.maps.Prepare(n, m, napar, nbpar, ncpar);
     ExpectationKY(n, n, n, K, A, work.kA);
-    ExpectedProductFromKY(n, n, n, work.maps.a, work.maps.a, A, K, work.kA, sitt0, work.eaka);
+    // Unless it is printed, E[A'KA] is formed in phi itself.
+    DoubleMatrix& eaka = interm ? work.eaka : phi;
+    ExpectedProductFromKY(n, n, n, work.maps.a, work.maps.a, A, K, work.kA, sitt0, eaka);
   }
-  maddiagcol(n, n, k, work.eaka, ws, phi);
+  if (plainForm || interm) {
+    maddiagcol(n, n, k, work.eaka, ws, phi);
+  } else {
+    for (int i = 1; i <= n; ++i) phi[i][i] = phi[i][i] + ws[i][k];
+  }
   if (interm) {
     Print(1, n, 1, n, work.eaka, "eaka in comphiolf");
     Print(1, n, 1, n, phi, "phi in comphiolf");
@@ -182,9 +188,14 @@ void comphiolf(int n, int m, int T, int np, int k, const DoubleMatrix& A, const 
     ExpectedProduct(n, m, n, m, nbpar, nbpar, B, K, B, sitt0, work.ebkb, ex);
   } else {
     ExpectationKY(n, n, m, K, B, work.kB);
-    ExpectedProductFromKY(n, m, m, work.maps.b, work.maps.b, B, K, work.kB, sitt0, work.ebkb);
+    DoubleMatrix& ebkb = interm ? work.ebkb : theta;
+    ExpectedProductFromKY(n, m, m, work.maps.b, work.maps.b, B, K, work.kB, sitt0, ebkb);
   }
-  maddiagcol(m, m, k, work.ebkb, lams, theta);
+  if (plainForm || interm) {
+    maddiagcol(m, m, k, work.ebkb, lams, theta);
+  } else {
+    for (int i = 1; i <= m; ++i) theta[i][i] = theta[i][i] + lams[i][k];
+  }
   if (interm) {
     Print(1, m, 1, m, work.ebkb, "ebkb in comphiolf");
     Print(1, m, 1, m, theta, "theta in comphiolf");
@@ -217,7 +228,7 @@ void comphilcolf(int n, int m, int /*T*/, int /*np*/, int k, const DoubleMatrix&
     ExpectedProduct(n, n, n, 1, napar, work.ckMap, A, K, work.ck, sitt0, work.atkc, ex);
   } else {
     // E[A'K ck] and E[B'K ck] share K ck.
-    work.maps.Prepare(n, m, napar, nbpar, ncpar);
+    if (!work.maps.Held()) work.maps.Prepare(n, m, napar, nbpar, ncpar);
     ExpectationKY(n, n, 1, K, work.ck, work.kc);
     ExpectedProductFromKY(n, n, 1, work.maps.a, work.maps.c, A, K, work.kc, sitt0, work.atkc);
   }
@@ -259,6 +270,8 @@ int olf(int n, int m, int T, int np, int tracking, const DoubleMatrix& A, const 
   if (!work.Fits(n, m, T)) work = OlfWork(n, m, T);
   QlpWork& q = work.qlp;
   int result = 1;
+  work.maps.Prepare(n, m, napar, nbpar, ncpar);
+  const HeldMaps held(work.maps);
 
   mzero(n, n, q.K);
   for (int i = 1; i <= n; ++i) q.K[i][i] = ws[i][T];
@@ -299,9 +312,14 @@ int olf(int n, int m, int T, int np, int tracking, const DoubleMatrix& A, const 
 
   mmov(n, 1, x0, q.x);
   mcoltomat(n, 0, q.x, xs);
+  const bool fastSimulation = !ReferenceKernels() && !SimulationEntriesWanted();
   for (int k = 0; k <= T - 1; ++k) {
-    compu(n, m, T, k, q.gs, q.glcs, q.x, q.u, q.step);
-    compx(n, m, T, k, A, B, cs, q.x, q.u, q.xk1, q.step);
+    if (fastSimulation) {
+      SimulationStep(n, m, k, A, B, cs, q.gs, q.glcs, q.x, q.u, q.xk1);
+    } else {
+      compu(n, m, T, k, q.gs, q.glcs, q.x, q.u, q.step);
+      compx(n, m, T, k, A, B, cs, q.x, q.u, q.xk1, q.step);
+    }
     mmov(n, 1, q.xk1, q.x);
     mcoltomat(n, k + 1, q.x, xs);
     mcoltomat(m, k, q.u, us);

@@ -36,9 +36,27 @@ class OlfMaps {
   MappedElements b;  // of nbpar (n x m)
   MappedElements c;  // of column 1 of ncpar (none when ncpar has no column)
 
+  // While held, the lists stand for the maps without being checked again: a solver holds them
+  // over a recursion in which the maps cannot change.
+  void Hold(bool held) { held_ = held; }
+  bool Held() const { return held_; }
+
  private:
   bool made_ = false;
+  bool held_ = false;
   IntMatrix napar_, nbpar_, ckMap_;  // the maps the lists were made from
+};
+
+// Holds the lists for the lifetime of the guard.
+class HeldMaps {
+ public:
+  explicit HeldMaps(OlfMaps& maps) : maps_(maps) { maps_.Hold(true); }
+  ~HeldMaps() { maps_.Hold(false); }
+  HeldMaps(const HeldMaps&) = delete;
+  HeldMaps& operator=(const HeldMaps&) = delete;
+
+ private:
+  OlfMaps& maps_;
 };
 
 // Everything one olf solve works in, made once for the sizes and reused by the iteration.
