@@ -49,8 +49,8 @@ void BM_QlpAgainstReference(benchmark::State& state) {
   BenchSystem b(n, m, T);
   QlpWork work(n, m, T);
   TimeAgainstReference(state, WidestKernels(), [&] {
-    qlp(n, m, T, 1, b.A, b.B, b.cs, b.F, b.lamlin, b.lams, b.utws, b.wlin, b.ws, b.x0, b.xtws,
-        b.xs, b.us, work);
+    qlp(n, m, T, 1, b.A, b.B, b.cs, b.F, b.lamlin, b.lams, b.utws, b.wlin, b.ws, b.x0, b.xtws, b.xs,
+        b.us, work);
     benchmark::DoNotOptimize(solverResults.dCriterionQlp);
   });
   state.counters["m"] = m;

@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr KernelTable kReferenceTable{{&PlainProduct<ProductFinish::Store>,
-                                       &PlainProduct<ProductFinish::AddD>,
-                                       &PlainProduct<ProductFinish::SubtractFromD>,
-                                       &PlainProduct<ProductFinish::Negate>}};
+constexpr KernelTable kReferenceTable{
+    {&PlainProduct<ProductFinish::Store>, &PlainProduct<ProductFinish::AddD>,
+     &PlainProduct<ProductFinish::SubtractFromD>, &PlainProduct<ProductFinish::Negate>}};
 
 bool ProcessorHas(KernelVariant variant) {
   switch (variant) {

@@ -86,9 +86,8 @@ inline void ProductInto(int n, int m, int p, const DoubleMatrix& A, const Double
   kernel_detail::Run(args, finish, D);
 }
 
-inline void TransposedProductInto(int n, int m, int p, const DoubleMatrix& A,
-                                  const DoubleMatrix& B, DoubleMatrix& C,
-                                  ProductFinish finish = ProductFinish::Store,
+inline void TransposedProductInto(int n, int m, int p, const DoubleMatrix& A, const DoubleMatrix& B,
+                                  DoubleMatrix& C, ProductFinish finish = ProductFinish::Store,
                                   const DoubleMatrix* D = nullptr) {
   if (n <= 0 || p <= 0) return;
   ProductArgs args;
@@ -100,4 +99,3 @@ inline void TransposedProductInto(int n, int m, int p, const DoubleMatrix& A,
   args.c = &C[1][1], args.ldc = C.Cols();
   kernel_detail::Run(args, finish, D);
 }
-

@@ -59,7 +59,8 @@ inline void Tile(const ProductArgs& g, int i0, int j) {
     double* c = g.c + (i0 + r) * g.ldc + j;
     const double* d = g.d == nullptr ? nullptr : g.d + (i0 + r) * g.ldd + j;
     for (int v = 0; v < V; ++v) {
-      Store<Vec>(c + v * kLanes, FinishVec<Vec, F>(acc[r][v], d == nullptr ? nullptr : d + v * kLanes));
+      Store<Vec>(c + v * kLanes,
+                 FinishVec<Vec, F>(acc[r][v], d == nullptr ? nullptr : d + v * kLanes));
     }
   }
 }

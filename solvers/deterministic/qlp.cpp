@@ -33,9 +33,9 @@ void TerminalKp(int n, int T, const DoubleMatrix& wlin, const DoubleMatrix& ws, 
 // The backward recursion from K and p of period T: the rule of every period k = T-1 .. 0 into
 // w.gs and w.glcs, through the step routines with all their debug entries.
 void PlainBackwardRecursion(int n, int m, int T, const DoubleMatrix& A, const DoubleMatrix& B,
-                       const DoubleMatrix& cs, const DoubleMatrix& F, const DoubleMatrix& lamlin,
-                       const DoubleMatrix& lams, const DoubleMatrix& wlin, const DoubleMatrix& ws,
-                       QlpWork& w) {
+                            const DoubleMatrix& cs, const DoubleMatrix& F,
+                            const DoubleMatrix& lamlin, const DoubleMatrix& lams,
+                            const DoubleMatrix& wlin, const DoubleMatrix& ws, QlpWork& w) {
   for (int k = T - 1; k >= 0; --k) {
     comphi(n, m, T, k, A, B, F, w.K, lams, w.phi, w.psi, w.theta, ws);
     comphilc(n, m, T, k, A, B, cs, w.K, lamlin, w.philc, w.p, w.thetalc, wlin, w.step);

@@ -85,8 +85,8 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
       }
     } else {
       if (kind.olf) {
-        comphiolf(n, m, T, unc.np, j, A, B, F, q.K, lams, *unc.IA, *unc.IB, *unc.IC, *unc.Stt, q.phi,
-                  q.psi, q.theta, ws, work);
+        comphiolf(n, m, T, unc.np, j, A, B, F, q.K, lams, *unc.IA, *unc.IB, *unc.IC, *unc.Stt,
+                  q.phi, q.psi, q.theta, ws, work);
         comphilcolf(n, m, T, unc.np, j, A, B, cs, q.K, lamlin, *unc.IA, *unc.IB, *unc.IC, *unc.Stt,
                     q.philc, q.p, q.thetalc, wlin, work);
       } else if (fast && !StepEntriesWanted()) {
