@@ -335,4 +335,19 @@ TEST_F(KernelVariantsTest, SmallInversesKeepThePivotRule) {
   }
 }
 
+#if defined(__x86_64__)
+// a b + c in code built for a processor with fused multiply-add: the build must keep the product
+// rounded before the add whatever the target offers.
+__attribute__((target("fma"))) double ProductPlus(double a, double b, double c) {
+  return a * b + c;
+}
+
+TEST(FloatingPointContraction, AProductIsRoundedBeforeItsAddEvenWhereFmaExists) {
+  if (__builtin_cpu_supports("fma") == 0) GTEST_SKIP() << "no fused multiply-add here";
+  // (1 + 2^-30)(1 - 2^-30) = 1 - 2^-60 rounds to 1; fused with -1 it would leave -2^-60.
+  volatile double a = 1.0 + std::ldexp(1.0, -30), b = 1.0 - std::ldexp(1.0, -30), c = -1.0;
+  EXPECT_EQ(ProductPlus(a, b, c), 0.0);
+}
+#endif
+
 }  // namespace
