@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <string>
 
 #include "matrix/kernels_variants.h"
 
@@ -13,6 +12,10 @@ constexpr KernelTable kReferenceTable{
      &PlainProduct<ProductFinish::SubtractFromD>, &PlainProduct<ProductFinish::Negate>}};
 
 bool ProcessorHas(KernelVariant variant) {
+#if defined(PELKI_X86_KERNELS)
+  // The features may be asked for before the run-time library has read them.
+  __builtin_cpu_init();
+#endif
   switch (variant) {
     case KernelVariant::Reference:
     case KernelVariant::Sse2:
