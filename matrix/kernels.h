@@ -37,7 +37,8 @@ const KernelTable* KernelTableOf(KernelVariant variant);
 
 namespace kernel_detail {
 
-// Below this many output columns a vector form only adds overhead: the plain loop runs inline.
+// Below this many output columns and rows a vector form only adds overhead: the plain loop runs
+// inline.
 inline constexpr int kSmallColumns = 4;
 
 inline void Run(ProductArgs& args, ProductFinish finish, const DoubleMatrix* D) {
@@ -52,7 +53,9 @@ inline void Run(ProductArgs& args, ProductFinish finish, const DoubleMatrix* D) 
     args.d = &(*D)[1][1];
     args.ldd = D->Cols();
   }
-  if (args.cols < kSmallColumns) {
+  // Few columns but many rows (products with a vector) still gain from the kernels, which
+  // interleave the sums of several rows.
+  if (args.cols < kSmallColumns && args.rows < kSmallColumns) {
     switch (finish) {
       case ProductFinish::Store:
         return PlainProduct<ProductFinish::Store>(args);

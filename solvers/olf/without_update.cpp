@@ -22,6 +22,16 @@ namespace {
 // y (cols x 1) = X' v for X (rows x cols) and v (rows x 1).
 void TransposeTimes(int rows, int cols, const DoubleMatrix& X, const DoubleMatrix& v,
                     DoubleMatrix& y) {
+  if (!ReferenceKernels() && rows > 0 && cols > 0) {
+    // As the row v' X, formed across the columns of X; each element keeps its sum over k.
+    ProductArgs args;
+    args.rows = 1, args.depth = rows, args.cols = cols;
+    args.a = &v[1][1], args.aRow = 0, args.aSum = v.Cols();
+    args.b = &X[1][1], args.ldb = X.Cols();
+    args.c = &y[1][1], args.ldc = 0;
+    kernel_detail::Run(args, ProductFinish::Store, nullptr);
+    return;
+  }
   for (int i = 1; i <= cols; ++i) {
     double sum = 0.0;
     for (int k = 1; k <= rows; ++k) sum += X[k][i] * v[k][1];
