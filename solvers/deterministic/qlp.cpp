@@ -70,6 +70,7 @@ void FastBackwardRecursion(int n, int m, int T, const DoubleMatrix& A, const Dou
   if (!printGg && SmallStepFits(n, m)) {
     for (int k = T - 1; k >= 0; --k) {
       SmallBackwardStep(n, m, k, A, B, cs, F, lamlin, lams, wlin, ws, w, &w.gs, &w.glcs);
+      NoteThetaInverse(m, w.theta, w.thetainv);
     }
     return;
   }
@@ -78,6 +79,7 @@ void FastBackwardRecursion(int n, int m, int T, const DoubleMatrix& A, const Dou
     comphilc(n, m, T, k, A, B, cs, w.K, lamlin, w.philc, w.p, w.thetalc, wlin, w.step);
     mmov(m, m, w.theta, w.thetacopy);
     minv(m, w.thetacopy, w.thetainv);
+    NoteThetaInverse(m, w.theta, w.thetainv);
     StepUpdate(n, m, w.Knew, w.pnew, w.phi, w.philc, w.psi, w.thetainv, w.thetalc, w.step);
     if (printGg) {
       StepRule(n, m, w.thetainv, w.thetalc, w.G, w.g, w.step);
