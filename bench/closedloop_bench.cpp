@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "bench/variant_timing.h"
 #include "matrix/arrays.h"
 #include "solvers/kalman/setup.h"
 #include "solvers/montecarlo/closedloop.h"
@@ -82,6 +83,32 @@ void BM_ClosedLoopRun(benchmark::State& state) {
   solveState.iCurrentMethod = iMethodNone;
 }
 
+// One run of a method with the reference kernels and with the widest variant.
+void BM_ClosedLoopRunAgainstReference(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int m = static_cast<int>(state.range(1));
+  const int np = static_cast<int>(state.range(2));
+  const int T = static_cast<int>(state.range(3));
+  const auto method = static_cast<std::int16_t>(state.range(4));
+  ClosedLoopArrays a = BenchArrays(n, m, np, T);
+  ClosedLoopWork work(a);
+  solveState.iCurrentMethod = method;
+  closedLoopState.bRunningHcfr = method == iMethodHcfr ? 1 : 0;
+  double J = 0.0;
+  TimeAgainstReference(state, WidestKernels(), [&] {
+    if (method == iMethodHcfr) {
+      CompareHcfr(1, a, work, J);
+    } else if (method == iMethodCe || method == iMethodCeWo) {
+      CompareCe(1, a, work, J);
+    } else {
+      CompareOlf(1, a, work, J);
+    }
+    benchmark::DoNotOptimize(J);
+  });
+  closedLoopState.bRunningHcfr = 0;
+  solveState.iCurrentMethod = iMethodNone;
+}
+
 void ClosedLoopSizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"n", "m", "np", "T", "method"});
   for (const auto& size :
@@ -93,5 +120,9 @@ void ClosedLoopSizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_ClosedLoopRun)->Apply(ClosedLoopSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClosedLoopRunAgainstReference)
+    ->Apply(ClosedLoopSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "bench/bench_system.h"
+#include "bench/variant_timing.h"
 #include "matrix/arrays.h"
 #include "matrix/expectation.h"
 #include "solvers/olf/expectation.h"
@@ -54,7 +55,27 @@ void BM_Olf(benchmark::State& state) {
   state.counters["n3"] = static_cast<double>(n) * n * n;
 }
 
-BENCHMARK(BM_Olf)->ArgsProduct({{2, 10, 30}, {2, 10, 30}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Olf)->ArgsProduct({{2, 10, 30, 48}, {2, 10, 30}})->Unit(benchmark::kMicrosecond);
+
+// The solve with the reference kernels and the widest variant.
+void BM_OlfAgainstReference(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int np = static_cast<int>(state.range(1));
+  const int m = std::max(1, n / 2);
+  const int T = 20;
+  OlfBenchModel b(n, m, T, np);
+  OlfWork work(n, m, T);
+  TimeAgainstReference(state, WidestKernels(), [&] {
+    olf(n, m, T, np, 1, b.A, b.B, b.cs, b.F, b.lamlin, b.lams, b.utws, b.wlin, b.ws, b.x0, b.xtws,
+        b.napar, b.nbpar, b.ncpar, b.sitt0, b.xs, b.us, work);
+    benchmark::DoNotOptimize(b.us[1][0]);
+  });
+}
+
+BENCHMARK(BM_OlfAgainstReference)
+    ->ArgsProduct({{2, 10, 30, 48}, {2, 10, 30}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // E[A'KA] of one backward step, element by element (order n^4) and in the solvers' form.
 template <bool kReference>

@@ -104,6 +104,12 @@ class RangedMatrix {
     nrl_ = nrl, nrh_ = nrh, ncl_ = ncl, nch_ = nch;
   }
 
+  // Gives the array the ranges without clearing it when it has them already, for scratch that
+  // every caller overwrites before it reads.
+  void Shape(int nrl, int nrh, int ncl, int nch, const char* what = "mat2") {
+    if (!HasRanges(nrl, nrh, ncl, nch)) Reshape(nrl, nrh, ncl, nch, what);
+  }
+
   // Row-major storage, for whole-array copies and fills.
   T* Data() { return data_.data(); }
   const T* Data() const { return data_.data(); }

@@ -5,13 +5,16 @@
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
 #include "matrix/elementwise.h"
+#include "matrix/kernels.h"
 #include "matrix/moves.h"
+#include "matrix/plain.h"
 
 namespace {
 
 // Scratch matrices of the products; they keep their storage between calls because the solvers
-// call these once per period of every Monte Carlo run. None of these routines calls another
-// that uses the same scratch.
+// call these once per period of every Monte Carlo run, and every element is written before it
+// is read, so they are not cleared. None of these routines calls another that uses the same
+// scratch.
 struct ProductScratch {
   DoubleMatrix bc;      // mmul3, mtmul3add
   DoubleMatrix kuca;    // mmul31tv, mmul31tvq
@@ -24,73 +27,61 @@ ProductScratch& Scratch() {
   return scratch;
 }
 
-// C (n x p) = A' B for A and B m x n and m x p: the product of the transpose without forming it.
-void TransposeTimes(int n, int m, int p, const DoubleMatrix& A, const DoubleMatrix& B,
-                    DoubleMatrix& C) {
-  for (int i = 1; i <= n; ++i) {
-    auto c = C[i];
-    for (int j = 1; j <= p; ++j) {
-      double sum = 0.0;
-      for (int l = 1; l <= m; ++l) sum += A[l][i] * B[l][j];
-      c[j] = sum;
-    }
-  }
-}
-
 }  // namespace
 
 void mmul(int n, int m, int p, const DoubleMatrix& A, const DoubleMatrix& B, DoubleMatrix& C) {
   assert(&C != &A && &C != &B && "mmul needs a third matrix for its product");
-  for (int i = 1; i <= n; ++i) {
-    const auto a = A[i];
-    auto c = C[i];
-    for (int j = 1; j <= p; ++j) {
-      double sum = 0.0;
-      for (int k = 1; k <= m; ++k) sum += a[k] * B[k][j];
-      c[j] = sum;
-    }
+  if (ReferenceKernels()) {
+    plain::mmul(n, m, p, A, B, C);
+    return;
   }
+  ProductInto(n, m, p, A, B, C);
 }
 
 void mmul3(int na, int nb, int nc, int nd, const DoubleMatrix& A, const DoubleMatrix& B,
            const DoubleMatrix& C, DoubleMatrix& D) {
   assert(&D != &A && "mmul3 may not write over its first factor");
+  if (ReferenceKernels()) {
+    plain::mmul3(na, nb, nc, nd, A, B, C, D);
+    return;
+  }
   DoubleMatrix& bc = Scratch().bc;
-  bc.Reshape(1, nb, 1, nd);
-  mmul(nb, nc, nd, B, C, bc);
-  mmul(na, nb, nd, A, bc, D);
+  bc.Shape(1, nb, 1, nd);
+  ProductInto(nb, nc, nd, B, C, bc);
+  ProductInto(na, nb, nd, A, bc, D);
 }
 
 void mtmul3add(int n, int p, const DoubleMatrix& A, const DoubleMatrix& B, const DoubleMatrix& C,
                const DoubleMatrix& D, DoubleMatrix& E) {
   assert(&E != &A && "mtmul3add may not write over A");
-  DoubleMatrix& bc = Scratch().bc;
-  bc.Reshape(1, n, 1, p);
-  mmul(n, n, p, B, C, bc);
-  for (int i = 1; i <= n; ++i) {
-    const auto d = D[i];
-    auto e = E[i];
-    for (int j = 1; j <= p; ++j) {
-      double sum = 0.0;
-      for (int l = 1; l <= n; ++l) sum += A[l][i] * bc[l][j];
-      e[j] = sum + d[j];
-    }
+  if (ReferenceKernels()) {
+    plain::mtmul3add(n, p, A, B, C, D, E);
+    return;
   }
+  DoubleMatrix& bc = Scratch().bc;
+  bc.Shape(1, n, 1, p);
+  ProductInto(n, n, p, B, C, bc);
+  // Each element of D is read just before the same element of E is written, so E may be D.
+  TransposedProductInto(n, n, p, A, bc, E, ProductFinish::AddD, &D);
 }
 
 void mmul31tvq(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& K,
                const DoubleMatrix& W, DoubleMatrix& R) {
+  if (ReferenceKernels()) {
+    plain::mmul31tvq(n, m, k, A, K, W, R);
+    return;
+  }
   ProductScratch& scratch = Scratch();
-  scratch.kuca.Reshape(1, m, 1, n);
-  mmul(m, m, n, K, A, scratch.kuca);
+  scratch.kuca.Shape(1, m, 1, n);
+  ProductInto(m, m, n, K, A, scratch.kuca);
   if (&R == &A) {
     // A is still read while the product forms, so it goes through the temporary.
-    scratch.atkuca.Reshape(1, n, 1, n);
-    TransposeTimes(n, m, n, A, scratch.kuca, scratch.atkuca);
+    scratch.atkuca.Shape(1, n, 1, n);
+    TransposedProductInto(n, m, n, A, scratch.kuca, scratch.atkuca);
     maddiagcol(n, n, k, scratch.atkuca, W, R);
     return;
   }
-  TransposeTimes(n, m, n, A, scratch.kuca, R);
+  TransposedProductInto(n, m, n, A, scratch.kuca, R);
   for (int i = 1; i <= n; ++i) R[i][i] = R[i][i] + W[i][k];
 }
 

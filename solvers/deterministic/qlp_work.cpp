@@ -2,6 +2,8 @@
 
 StepWork::StepWork(int n, int m)
     : v(mat2(1, n, 1, 1)),
+      KA(mat2(1, n, 1, n)),
+      KB(mat2(1, n, 1, m)),
       P(mat2(1, n, 1, m)),
       psiT(mat2(1, m, 1, n)),
       PpsiT(mat2(1, n, 1, n)),

@@ -13,6 +13,8 @@ struct StepWork {
   bool Fits(int n, int m) const;
 
   DoubleMatrix v;         // n x 1: K c(k) + p
+  DoubleMatrix KA;        // n x n: K A, formed once per step
+  DoubleMatrix KB;        // n x m: K B, shared by theta and psi
   DoubleMatrix P;         // n x m: psi thetainv
   DoubleMatrix psiT;      // m x n: psi'
   DoubleMatrix PpsiT;     // n x n: P psi'

@@ -2,6 +2,7 @@
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
+#include "matrix/kernels.h"
 #include "matrix/matrix.h"
 
 namespace {
@@ -98,4 +99,67 @@ void compg(int n, int m, const DoubleMatrix& thetainv, const DoubleMatrix& psi,
            const DoubleMatrix& thetalc, DoubleMatrix& G, DoubleMatrix& g) {
   StepWork work(n, m);
   compg(n, m, thetainv, psi, thetalc, G, g, work);
+}
+
+bool StepEntriesWanted() {
+  return PrintStepTerms();
+}
+
+void StepTerms(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+               const DoubleMatrix& F, const DoubleMatrix& K, const DoubleMatrix& lams,
+               const DoubleMatrix& ws, DoubleMatrix& phi, DoubleMatrix& psi, DoubleMatrix& theta,
+               StepWork& work) {
+  // phi = A' (K A) + diag(ws column k)
+  ProductInto(n, n, n, K, A, work.KA);
+  TransposedProductInto(n, n, n, A, work.KA, phi);
+  for (int i = 1; i <= n; ++i) phi[i][i] = phi[i][i] + ws[i][k];
+  // theta = B' (K B) + diag(lams column k); psi = A' (K B) + F
+  ProductInto(n, n, m, K, B, work.KB);
+  TransposedProductInto(m, n, m, B, work.KB, theta);
+  for (int i = 1; i <= m; ++i) theta[i][i] = theta[i][i] + lams[i][k];
+  TransposedProductInto(n, n, m, A, work.KB, psi, ProductFinish::AddD, &F);
+}
+
+void StepUpdate(int n, int m, DoubleMatrix& Knew, DoubleMatrix& pnew, const DoubleMatrix& phi,
+                const DoubleMatrix& philc, const DoubleMatrix& psi, const DoubleMatrix& thetainv,
+                const DoubleMatrix& thetalc, StepWork& work) {
+  ProductInto(n, m, m, psi, thetainv, work.P);
+  mtrans(n, m, psi, work.psiT);
+  // Knew = phi - P psi'; pnew = philc - P thetalc
+  ProductInto(n, m, n, work.P, work.psiT, Knew, ProductFinish::SubtractFromD, &phi);
+  ProductInto(n, m, 1, work.P, thetalc, pnew, ProductFinish::SubtractFromD, &philc);
+}
+
+void StepRule(int n, int m, const DoubleMatrix& thetainv, const DoubleMatrix& thetalc,
+              DoubleMatrix& G, DoubleMatrix& g, StepWork& work) {
+  ProductInto(m, m, n, thetainv, work.psiT, G, ProductFinish::Negate);
+  ProductInto(m, m, 1, thetainv, thetalc, g, ProductFinish::Negate);
+}
+
+void StepRuleInto(int n, int m, int k, const DoubleMatrix& thetainv, const DoubleMatrix& thetalc,
+                  DoubleArray3& gs, DoubleMatrix& glcs, StepWork& work) {
+  if (n >= kernel_detail::kSmallColumns) {
+    // Wide rules are formed by the vector kernels in work.gk and then spread over the slices.
+    StepRule(n, m, thetainv, thetalc, work.gk, work.glck, work);
+    for (int i = 1; i <= m; ++i) {
+      const auto gRow = work.gk[i];
+      auto& slice = gs[i];
+      for (int j = 1; j <= n; ++j) slice[j][k] = gRow[j];
+      glcs[i][k] = work.glck[i][1];
+    }
+    return;
+  }
+  const DoubleMatrix& psiT = work.psiT;
+  for (int i = 1; i <= m; ++i) {
+    const auto t = thetainv[i];
+    auto& slice = gs[i];
+    for (int j = 1; j <= n; ++j) {
+      double sum = 0.0;
+      for (int l = 1; l <= m; ++l) sum += t[l] * psiT[l][j];
+      slice[j][k] = -sum;
+    }
+    double sum = 0.0;
+    for (int l = 1; l <= m; ++l) sum += t[l] * thetalc[l][1];
+    glcs[i][k] = -sum;
+  }
 }

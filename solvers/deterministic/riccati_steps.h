@@ -35,3 +35,23 @@ void compg(int n, int m, const DoubleMatrix& thetainv, const DoubleMatrix& psi,
            const DoubleMatrix& thetalc, DoubleMatrix& G, DoubleMatrix& g, StepWork& work);
 void compg(int n, int m, const DoubleMatrix& thetainv, const DoubleMatrix& psi,
            const DoubleMatrix& thetalc, DoubleMatrix& G, DoubleMatrix& g);
+
+// The same step with every product formed once and written where it is used, for solvers that
+// write no step entries to the debug print file (StepEntriesWanted says whether they would).
+// The results are bit for bit those of the routines above.
+bool StepEntriesWanted();
+// phi, psi and theta as comphi forms them, with K A and K B formed once into work.
+void StepTerms(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+               const DoubleMatrix& F, const DoubleMatrix& K, const DoubleMatrix& lams,
+               const DoubleMatrix& ws, DoubleMatrix& phi, DoubleMatrix& psi, DoubleMatrix& theta,
+               StepWork& work);
+// Knew and pnew as compkp forms them; leaves psi' in work.psiT for StepRule.
+void StepUpdate(int n, int m, DoubleMatrix& Knew, DoubleMatrix& pnew, const DoubleMatrix& phi,
+                const DoubleMatrix& philc, const DoubleMatrix& psi, const DoubleMatrix& thetainv,
+                const DoubleMatrix& thetalc, StepWork& work);
+// G and g as compg forms them, from the psi' that StepUpdate left in work.
+void StepRule(int n, int m, const DoubleMatrix& thetainv, const DoubleMatrix& thetalc,
+              DoubleMatrix& G, DoubleMatrix& g, StepWork& work);
+// The same rule written straight into slice k of gs and column k of glcs.
+void StepRuleInto(int n, int m, int k, const DoubleMatrix& thetainv, const DoubleMatrix& thetalc,
+                  DoubleArray3& gs, DoubleMatrix& glcs, StepWork& work);

@@ -93,3 +93,70 @@ void compx(int n, int m, int T, int k, const DoubleMatrix& A, const DoubleMatrix
   StepWork work(n, m);
   compx(n, m, T, k, A, B, cs, x, u, xk1, work);
 }
+
+namespace {
+
+// The same step with the sizes known to the compiler, for the smallest models.
+template <int N, int M>
+void SmallSimulationStep(int k, const DoubleMatrix& A, const DoubleMatrix& B,
+                         const DoubleMatrix& cs, const DoubleArray3& gs, const DoubleMatrix& glcs,
+                         const DoubleMatrix& x, DoubleMatrix& u, DoubleMatrix& xk1) {
+  double xv[N], uv[M];
+  for (int j = 0; j < N; ++j) xv[j] = x[j + 1][1];
+  for (int i = 0; i < M; ++i) {
+    const DoubleMatrix& gi = gs[i + 1];
+    double sum = 0.0;
+    for (int j = 0; j < N; ++j) sum += gi[j + 1][k] * xv[j];
+    uv[i] = sum + glcs[i + 1][k];
+    u[i + 1][1] = uv[i];
+  }
+  for (int i = 0; i < N; ++i) {
+    const auto a = A[i + 1];
+    const auto b = B[i + 1];
+    double ax = 0.0;
+    for (int j = 0; j < N; ++j) ax += a[j + 1] * xv[j];
+    double bu = 0.0;
+    for (int j = 0; j < M; ++j) bu += b[j + 1] * uv[j];
+    xk1[i + 1][1] = ax + (bu + cs[i + 1][k]);
+  }
+}
+
+using SimulationRoutine = void (*)(int, const DoubleMatrix&, const DoubleMatrix&,
+                                   const DoubleMatrix&, const DoubleArray3&, const DoubleMatrix&,
+                                   const DoubleMatrix&, DoubleMatrix&, DoubleMatrix&);
+
+constexpr SimulationRoutine kSmallSimulation[3][3] = {
+    {&SmallSimulationStep<1, 1>, &SmallSimulationStep<1, 2>, &SmallSimulationStep<1, 3>},
+    {&SmallSimulationStep<2, 1>, &SmallSimulationStep<2, 2>, &SmallSimulationStep<2, 3>},
+    {&SmallSimulationStep<3, 1>, &SmallSimulationStep<3, 2>, &SmallSimulationStep<3, 3>},
+};
+
+}  // namespace
+
+bool SimulationEntriesWanted() {
+  return debugFlags.bQlpDbgXuInterm == 1 || debugFlags.bDbgXuInterm == 1;
+}
+
+void SimulationStep(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+                    const DoubleMatrix& cs, const DoubleArray3& gs, const DoubleMatrix& glcs,
+                    const DoubleMatrix& x, DoubleMatrix& u, DoubleMatrix& xk1) {
+  if (n >= 1 && m >= 1 && n <= 3 && m <= 3) {
+    kSmallSimulation[n - 1][m - 1](k, A, B, cs, gs, glcs, x, u, xk1);
+    return;
+  }
+  for (int i = 1; i <= m; ++i) {
+    const DoubleMatrix& gi = gs[i];
+    double sum = 0.0;
+    for (int j = 1; j <= n; ++j) sum += gi[j][k] * x[j][1];
+    u[i][1] = sum + glcs[i][k];
+  }
+  for (int i = 1; i <= n; ++i) {
+    const auto a = A[i];
+    const auto b = B[i];
+    double ax = 0.0;
+    for (int j = 1; j <= n; ++j) ax += a[j] * x[j][1];
+    double bu = 0.0;
+    for (int j = 1; j <= m; ++j) bu += b[j] * u[j][1];
+    xk1[i][1] = ax + (bu + cs[i][k]);
+  }
+}

@@ -25,3 +25,11 @@ void compx(int n, int m, int T, int k, const DoubleMatrix& A, const DoubleMatrix
            StepWork& work);
 void compx(int n, int m, int T, int k, const DoubleMatrix& A, const DoubleMatrix& B,
            const DoubleMatrix& cs, const DoubleMatrix& x, const DoubleMatrix& u, DoubleMatrix& xk1);
+
+// compu and then compx of period k in one pass, for solvers whose print flags for those two
+// are off (SimulationEntriesWanted): u = G(k) x + g(k), xk1 = A x + (B u + c(k)), each sum
+// formed in the same order as there.
+bool SimulationEntriesWanted();
+void SimulationStep(int n, int m, int k, const DoubleMatrix& A, const DoubleMatrix& B,
+                    const DoubleMatrix& cs, const DoubleArray3& gs, const DoubleMatrix& glcs,
+                    const DoubleMatrix& x, DoubleMatrix& u, DoubleMatrix& xk1);

@@ -1,13 +1,17 @@
 #include "solvers/montecarlo/gains.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "matrix/debugflags.h"
 #include "matrix/debugprint.h"
+#include "matrix/kernels.h"
 #include "matrix/matrix.h"
 #include "solvers/debug_matrix_print.h"
 #include "solvers/deterministic/riccati_steps.h"
+#include "solvers/deterministic/small_step.h"
 
 namespace {
 
@@ -41,6 +45,16 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
   QlpWork& q = work.qlp;
   const bool printKp = debugFlags.bDbgKp == 1;
   const bool printGg = debugFlags.bDbgGg == 1;
+  // The plain forms stay the reference the fast steps are held to.
+  const bool fast = !ReferenceKernels();
+  const bool small = fast && !kind.olf && !StepEntriesWanted() && SmallStepFits(n, m);
+
+  // The element maps are the same over the whole recursion (and the whole Compare).
+  std::optional<HeldMaps> held;
+  if (kind.olf && fast) {
+    work.maps.Prepare(n, m, *unc.IA, *unc.IB, *unc.IC);
+    held.emplace(work.maps);
+  }
 
   mzero(n, n, q.K);
   for (int i = 1; i <= n; ++i) q.K[i][i] = ws[i][T];
@@ -57,29 +71,53 @@ void BackwardGains(const GainKind& kind, const Uncertainty& unc, int k, int n, i
       line += " - backward loop  ";
       WriteDebugText(debugPrint.hDebugFile, line);
     }
-    if (kind.olf) {
-      comphiolf(n, m, T, unc.np, j, A, B, F, q.K, lams, *unc.IA, *unc.IB, *unc.IC, *unc.Stt, q.phi,
-                q.psi, q.theta, ws, work);
-      comphilcolf(n, m, T, unc.np, j, A, B, cs, q.K, lamlin, *unc.IA, *unc.IB, *unc.IC, *unc.Stt,
-                  q.philc, q.p, q.thetalc, wlin, work);
+    const bool rule = kind.allPeriods || j == k;
+    if (small) {
+      SmallBackwardStep(n, m, j, A, B, cs, F, lamlin, lams, wlin, ws, q, nullptr, nullptr);
+      if (printKp) {
+        Print(1, m, 1, m, q.thetainv, In("thetainv", kind.routine));
+        Print(1, n, 1, n, q.K, In("kj", kind.routine));
+        Print(1, n, 1, 1, q.p, In("pj", kind.routine));
+      }
+      if (rule) {
+        mmov(m, n, q.G, G);
+        mmov(m, 1, q.g, g);
+      }
     } else {
-      comphi(n, m, T, j, A, B, F, q.K, lams, q.phi, q.psi, q.theta, ws);
-      comphilc(n, m, T, j, A, B, cs, q.K, lamlin, q.philc, q.p, q.thetalc, wlin, q.step);
+      if (kind.olf) {
+        comphiolf(n, m, T, unc.np, j, A, B, F, q.K, lams, *unc.IA, *unc.IB, *unc.IC, *unc.Stt,
+                  q.phi, q.psi, q.theta, ws, work);
+        comphilcolf(n, m, T, unc.np, j, A, B, cs, q.K, lamlin, *unc.IA, *unc.IB, *unc.IC, *unc.Stt,
+                    q.philc, q.p, q.thetalc, wlin, work);
+      } else if (fast && !StepEntriesWanted()) {
+        StepTerms(n, m, j, A, B, F, q.K, lams, ws, q.phi, q.psi, q.theta, q.step);
+        comphilc(n, m, T, j, A, B, cs, q.K, lamlin, q.philc, q.p, q.thetalc, wlin, q.step);
+      } else {
+        comphi(n, m, T, j, A, B, F, q.K, lams, q.phi, q.psi, q.theta, ws);
+        comphilc(n, m, T, j, A, B, cs, q.K, lamlin, q.philc, q.p, q.thetalc, wlin, q.step);
+      }
+      mmov(m, m, q.theta, q.thetacopy);
+      minv(m, q.thetacopy, q.thetainv);
+      if (printKp) {
+        if (kind.olf && !kind.allPeriods) Print(1, m, 1, m, q.theta, In("theta", kind.routine));
+        Print(1, m, 1, m, q.thetainv, In("thetainv", kind.routine));
+      }
+      if (fast) {
+        StepUpdate(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
+        std::swap(q.K, q.Knew);
+        std::swap(q.p, q.pnew);
+      } else {
+        compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
+        mmov(n, n, q.Knew, q.K);
+        mmov(n, 1, q.pnew, q.p);
+      }
+      if (printKp) {
+        Print(1, n, 1, n, q.K, In("kj", kind.routine));
+        Print(1, n, 1, 1, q.p, In("pj", kind.routine));
+      }
+      if (rule && fast) StepRule(n, m, q.thetainv, q.thetalc, G, g, q.step);
+      if (rule && !fast) compg(n, m, q.thetainv, q.psi, q.thetalc, G, g, q.step);
     }
-    mmov(m, m, q.theta, q.thetacopy);
-    minv(m, q.thetacopy, q.thetainv);
-    if (printKp) {
-      if (kind.olf && !kind.allPeriods) Print(1, m, 1, m, q.theta, In("theta", kind.routine));
-      Print(1, m, 1, m, q.thetainv, In("thetainv", kind.routine));
-    }
-    compkp(n, m, q.Knew, q.pnew, q.phi, q.philc, q.psi, q.thetainv, q.thetalc, q.step);
-    mmov(n, n, q.Knew, q.K);
-    mmov(n, 1, q.pnew, q.p);
-    if (printKp) {
-      Print(1, n, 1, n, q.K, In("kj", kind.routine));
-      Print(1, n, 1, 1, q.p, In("pj", kind.routine));
-    }
-    if (kind.allPeriods || j == k) compg(n, m, q.thetainv, q.psi, q.thetalc, G, g, q.step);
     if (kind.allPeriods) {
       if (printGg) {
         Print(1, m, 1, n, G, "g");

@@ -8,17 +8,23 @@
 
 #include "matrix/arrays.h"
 
+// An element of a factor that is an uncertain parameter.
+struct MappedElement {
+  int row;    // k (of X) or l (of Y)
+  int col;    // i (of X) or j (of Y)
+  int param;  // the parameter the element is
+};
+using MappedElements = std::vector<MappedElement>;
+
+// The mapped elements of a rows x cols element map, rows outer and columns inner.
+void CollectMapped(int rows, int cols, const IntMatrix& map, MappedElements& out);
+
 // Scratch storage of ExpectedProduct, kept by the caller across calls so that a backward
 // recursion allocates once.
 struct ExpectationWorkspace {
-  struct MappedElement {
-    int row;    // k (of X) or l (of Y)
-    int col;    // i (of X) or j (of Y)
-    int param;  // the parameter the element is
-  };
   DoubleMatrix ky;
-  std::vector<MappedElement> mappedX;
-  std::vector<MappedElement> mappedY;
+  MappedElements mappedX;
+  MappedElements mappedY;
 };
 
 // R (n x m) = E[X' K Y] for X (p x n) and Y (q x m) holding the means of their elements, K
@@ -30,3 +36,18 @@ struct ExpectationWorkspace {
 void ExpectedProduct(int p, int n, int q, int m, const IntMatrix& IX, const IntMatrix& IY,
                      const DoubleMatrix& X, const DoubleMatrix& K, const DoubleMatrix& Y,
                      const DoubleMatrix& S, DoubleMatrix& R, ExpectationWorkspace& work);
+
+// The same with the mapped elements of IX and IY collected beforehand (they stay the same over
+// a whole recursion).
+void ExpectedProduct(int p, int n, int q, int m, const MappedElements& mappedX,
+                     const MappedElements& mappedY, const DoubleMatrix& X, const DoubleMatrix& K,
+                     const DoubleMatrix& Y, const DoubleMatrix& S, DoubleMatrix& R,
+                     ExpectationWorkspace& work);
+
+// The two halves of that, for products that share K Y: ky (p x m) = K Y, then R from it.
+void ExpectationKY(int p, int q, int m, const DoubleMatrix& K, const DoubleMatrix& Y,
+                   DoubleMatrix& ky);
+void ExpectedProductFromKY(int p, int n, int m, const MappedElements& mappedX,
+                           const MappedElements& mappedY, const DoubleMatrix& X,
+                           const DoubleMatrix& K, const DoubleMatrix& ky, const DoubleMatrix& S,
+                           DoubleMatrix& R);

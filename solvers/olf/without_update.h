@@ -25,6 +25,40 @@ int CheckIthn(int n, int m, int l, int np, const IntMatrix& nmap, const IntMatri
 int mapithn(int n, int m, int l, int np, const IntMatrix& nmap, const IntMatrix& ithn,
             IntMatrix& napar, IntMatrix& nbpar, IntMatrix& ncpar);
 
+// The mapped elements of the three element maps, made again only when the maps change: once per
+// solve, and once per Compare in a run's workspace.
+class OlfMaps {
+ public:
+  void Prepare(int n, int m, const IntMatrix& napar, const IntMatrix& nbpar,
+               const IntMatrix& ncpar);
+
+  MappedElements a;  // of napar (n x n)
+  MappedElements b;  // of nbpar (n x m)
+  MappedElements c;  // of column 1 of ncpar (none when ncpar has no column)
+
+  // While held, the lists stand for the maps without being checked again: a solver holds them
+  // over a recursion in which the maps cannot change.
+  void Hold(bool held) { held_ = held; }
+  bool Held() const { return held_; }
+
+ private:
+  bool made_ = false;
+  bool held_ = false;
+  IntMatrix napar_, nbpar_, ckMap_;  // the maps the lists were made from
+};
+
+// Holds the lists for the lifetime of the guard.
+class HeldMaps {
+ public:
+  explicit HeldMaps(OlfMaps& maps) : maps_(maps) { maps_.Hold(true); }
+  ~HeldMaps() { maps_.Hold(false); }
+  HeldMaps(const HeldMaps&) = delete;
+  HeldMaps& operator=(const HeldMaps&) = delete;
+
+ private:
+  OlfMaps& maps_;
+};
+
 // Everything one olf solve works in, made once for the sizes and reused by the iteration.
 struct OlfWork {
   OlfWork() = default;
@@ -38,6 +72,8 @@ struct OlfWork {
   DoubleMatrix atkc, atp, atkcp, wlc;    // n x 1
   DoubleMatrix btkc, btp, btkcp, lamlc;  // m x 1
   ExpectationWorkspace expectation;
+  DoubleMatrix kA, kB, kc;  // K A, K B and K c(k); the last two each serve two expectations
+  OlfMaps maps;
 };
 
 // Fills xs (columns 0..T) and us (0..T-1) and sets dCriterionOlfWo. Returns 1 (0 when its
