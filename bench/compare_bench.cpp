@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "matrix/kernels.h"
 #include "model/store.h"
 #include "platform/headless.h"
 #include "platform/messagebox.h"
@@ -93,16 +94,30 @@ int AllThreads() {
   return hardware == 0 ? 1 : static_cast<int>(hardware);
 }
 
+// Seconds of one Compare on one thread with the plain reference kernels: the program's time
+// before the vector kernels and the worker threads.
+double ReferenceOneThreadSeconds() {
+  const KernelVariant active = ActiveKernels();
+  UseKernels(KernelVariant::Reference);
+  const double seconds = CompareSeconds(1);
+  UseKernels(active);
+  return seconds;
+}
+
 void BM_Compare10000Runs(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
-  double oneThread = 0.0, seconds = 0.0;
+  double reference = 0.0, oneThread = 0.0, seconds = 0.0;
   for (auto _ : state) {
-    if (oneThread == 0.0) oneThread = CompareSeconds(1);
+    if (oneThread == 0.0) {
+      reference = ReferenceOneThreadSeconds();
+      oneThread = CompareSeconds(1);
+    }
     seconds = CompareSeconds(threads);
     state.SetIterationTime(seconds);
   }
   state.counters["threads"] = threads;
   state.counters["ratio"] = oneThread / seconds;
+  state.counters["vs_reference"] = reference / seconds;
 }
 BENCHMARK(BM_Compare10000Runs)
     ->Arg(1)
