@@ -14,31 +14,14 @@
 #include "matrix/inverse.h"
 #include "matrix/kernels.h"
 #include "matrix/products.h"
+#include "tests/matrix/kernel_testing.h"
 
 namespace {
 
 constexpr double kSentinel = 12345.678;
 
-// The variants besides the reference that this machine can run.
-std::vector<KernelVariant> FastVariants() {
-  std::vector<KernelVariant> variants;
-  for (KernelVariant v : {KernelVariant::Sse2, KernelVariant::Avx2, KernelVariant::Avx512}) {
-    if (KernelSupported(v)) variants.push_back(v);
-  }
-  return variants;
-}
-
-// Puts the variant in force for one scope.
-class ScopedKernels {
- public:
-  explicit ScopedKernels(KernelVariant v) : before_(ActiveKernels()) { EXPECT_TRUE(UseKernels(v)); }
-  ~ScopedKernels() { UseKernels(before_); }
-  ScopedKernels(const ScopedKernels&) = delete;
-  ScopedKernels& operator=(const ScopedKernels&) = delete;
-
- private:
-  KernelVariant before_;
-};
+using kerneltest::FastVariants;
+using kerneltest::ScopedKernels;
 
 // rows x cols values of both signs and many magnitudes, some exact zeros and negative zeros (a
 // sum that starts from 0.0 keeps a negative zero product positive: a kernel that skipped the

@@ -26,27 +26,12 @@
 #include "solvers/montecarlo/compare.h"
 #include "solvers/olf/without_update.h"
 #include "solvers/solver_results.h"
+#include "tests/matrix/kernel_testing.h"
 
 namespace {
 
-std::vector<KernelVariant> FastVariants() {
-  std::vector<KernelVariant> variants;
-  for (KernelVariant v : {KernelVariant::Sse2, KernelVariant::Avx2, KernelVariant::Avx512}) {
-    if (KernelSupported(v)) variants.push_back(v);
-  }
-  return variants;
-}
-
-class ScopedKernels {
- public:
-  explicit ScopedKernels(KernelVariant v) : before_(ActiveKernels()) { EXPECT_TRUE(UseKernels(v)); }
-  ~ScopedKernels() { UseKernels(before_); }
-  ScopedKernels(const ScopedKernels&) = delete;
-  ScopedKernels& operator=(const ScopedKernels&) = delete;
-
- private:
-  KernelVariant before_;
-};
+using kerneltest::FastVariants;
+using kerneltest::ScopedKernels;
 
 // Everything a solve produced, as bytes: numbers appended in a fixed order, then the debug file.
 struct Outcome {
