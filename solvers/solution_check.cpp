@@ -7,6 +7,7 @@
 
 #include "matrix/numtext.h"
 
+#include "model/matrix_names.h"
 #include "model/store.h"
 #include "platform/messagebox.h"
 #include "solvers/deterministic/solve_arrays.h"
@@ -28,27 +29,8 @@ void ReportNotFinite(std::string_view cause) {
 
 namespace {
 
-std::string_view g_thetaCause;
-
-// The numeric matrices of the store, by the names the data menus show.
-std::vector<std::pair<const char*, const CellMatrix*>> InputMatrices() {
-  const ModelStore& s = model;
-  return {{"A", &s.lpszMatA},         {"B", &s.lpszMatB},         {"C", &s.lpszMatC},
-          {"D1", &s.lpszMatD1},       {"D2", &s.lpszMatD2},       {"D3", &s.lpszMatD3},
-          {"A0", &s.lpszMatA0},       {"A1", &s.lpszMatA1},       {"B1", &s.lpszMatB1},
-          {"C1", &s.lpszMatC1},       {"DHAT1", &s.lpszMatDHAT1}, {"DHAT2", &s.lpszMatDHAT2},
-          {"DHAT3", &s.lpszMatDHAT3}, {"Z", &s.lpszMatZ},         {"ZT", &s.lpszMatZT},
-          {"X0", &s.lpszMatX0},       {"W", &s.lpszMatW},         {"WN", &s.lpszMatWN},
-          {"WT", &s.lpszMatWT},       {"LAMBDA", &s.lpszMatLAMBDA}, {"LAMBDAT", &s.lpszMatLAMBDAT},
-          {"XDES", &s.lpszMatXDES},   {"XDEST", &s.lpszMatXDEST}, {"UDES", &s.lpszMatUDES},
-          {"UDEST", &s.lpszMatUDEST}, {"Q", &s.lpszMatQ},         {"XSIS", &s.lpszMatXSIS},
-          {"TH0", &s.lpszMatTH0},     {"TH0DIFF", &s.lpszMatTH0DIFF}, {"SITT0", &s.lpszMatSITT0},
-          {"D", &s.lpszMatD},         {"GAM", &s.lpszMatGAM},     {"H", &s.lpszMatH},
-          {"SIXX0", &s.lpszMatSIXX0}, {"SITX0", &s.lpszMatSITX0}, {"R", &s.lpszMatR},
-          {"ZETAS", &s.lpszMatZETAS}, {"ETAS", &s.lpszMatETAS},   {"TH0DEV", &s.lpszMatTH0DEV},
-          {"X0DEV", &s.lpszMatX0DEV}, {"G", &s.lpszMatG},         {"g", &s.lpszMatg},
-          {"N", &s.lpszMatN}};
-}
+// One per thread: a solve on a worker thread notes its own findings.
+thread_local std::string_view g_thetaCause;
 
 }  // namespace
 
@@ -66,7 +48,10 @@ std::string_view ThetaCause() {
 }
 
 std::string NonFiniteInputCell() {
-  for (const auto& [name, cells] : InputMatrices()) {
+  const ModelStore& s = model;
+  for (const ModelMatrixName& named : kModelMatrixNames) {
+    const std::string_view name = named.name;
+    const CellMatrix* cells = &(s.*named.member);
     if (!cells->Exists()) continue;
     for (int i = 0; i < cells->Rows(); ++i) {
       for (int j = 0; j < cells->Cols(); ++j) {
