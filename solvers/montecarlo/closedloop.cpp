@@ -292,8 +292,10 @@ void EndRun(const RunContext& rc, ClosedLoopArrays& a, ClosedLoopWork& w, double
     WriteDebugText(debugPrint.hDebugFile, "\r\n\r\nWarning!  The solution of " +
                                               std::string(rc.names.run) + " in Monte Carlo run " +
                                               std::to_string(rc.run) + " is not finite.\r\n");
-    ShowBoxOncePerCommand(
-        "The solution is not finite. Likely cause: " + std::string(kCauseRunNotFinite), "Warning!");
+    // A cell that is not a finite number explains every run; otherwise the run itself diverged.
+    std::string cause = NonFiniteInputCell();
+    if (cause.empty()) cause = kCauseRunNotFinite;
+    ShowBoxOncePerCommand("The solution is not finite. Likely cause: " + cause, "Warning!");
   }
 }
 

@@ -135,6 +135,25 @@ TEST_F(CompareEdgesTest, AdditiveNoiseNamesNoParameterMatrix) {
   EXPECT_EQ(headless::ShownBoxes().size(), 2U);  // the two summary boxes
 }
 
+TEST_F(CompareEdgesTest, ARunMadeNotFiniteByACellNamesTheCell) {
+  MakeModel(1724, 1, 1, 2);
+  model.bMethodHcfr = 1;
+  model.bMethodCe = 1;
+  SetCells(model.lpszMatX0, {"nan"});  // a file is read leniently; the grid refuses this
+  std::vector<std::string> texts;
+  for (int k = 0; k < 3; ++k) {
+    headless::ExpectBox([&texts](const ShownBox& box) {
+      texts.push_back(box.text);
+      return IDOK;
+    });
+  }
+  maincompare(main_, McPreferences{});
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0],
+            "The solution is not finite. Likely cause: an element of the model's matrices is not a "
+            "finite number: X0(1,1) = nan.");
+}
+
 // Every word of a debug file.
 std::vector<std::string> Numbers(const std::string& dbg) {
   std::vector<std::string> words;
