@@ -58,6 +58,17 @@ ClosedLoopArrays BenchArrays(int n, int m, int np, int T) {
   return a;
 }
 
+// One closed-loop run of the method with the benchmark's arrays.
+void RunMethod(std::int16_t method, ClosedLoopArrays& a, ClosedLoopWork& work, double& J) {
+  if (method == iMethodHcfr) {
+    CompareHcfr(1, a, work, J);
+  } else if (method == iMethodCe || method == iMethodCeWo) {
+    CompareCe(1, a, work, J);
+  } else {
+    CompareOlf(1, a, work, J);
+  }
+}
+
 void BM_ClosedLoopRun(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int m = static_cast<int>(state.range(1));
@@ -70,13 +81,7 @@ void BM_ClosedLoopRun(benchmark::State& state) {
   closedLoopState.bRunningHcfr = method == iMethodHcfr ? 1 : 0;
   double J = 0.0;
   for (auto _ : state) {
-    if (method == iMethodHcfr) {
-      CompareHcfr(1, a, work, J);
-    } else if (method == iMethodCe || method == iMethodCeWo) {
-      CompareCe(1, a, work, J);
-    } else {
-      CompareOlf(1, a, work, J);
-    }
+    RunMethod(method, a, work, J);
     benchmark::DoNotOptimize(J);
   }
   closedLoopState.bRunningHcfr = 0;
@@ -96,13 +101,7 @@ void BM_ClosedLoopRunAgainstReference(benchmark::State& state) {
   closedLoopState.bRunningHcfr = method == iMethodHcfr ? 1 : 0;
   double J = 0.0;
   TimeAgainstReference(state, WidestKernels(), [&] {
-    if (method == iMethodHcfr) {
-      CompareHcfr(1, a, work, J);
-    } else if (method == iMethodCe || method == iMethodCeWo) {
-      CompareCe(1, a, work, J);
-    } else {
-      CompareOlf(1, a, work, J);
-    }
+    RunMethod(method, a, work, J);
     benchmark::DoNotOptimize(J);
   });
   closedLoopState.bRunningHcfr = 0;
